@@ -1,0 +1,46 @@
+// Pictures: whole files and frames of sheets. One pixel of a file is one content unit.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/display/node.h"
+
+namespace gm {
+
+/// The pixels of a picture file, shared by all who show them. Display::loadTexture makes them.
+class Texture {
+public:
+    Size size() const;
+};
+using TexturePtr = std::shared_ptr<Texture>;
+
+/// A texture cut into frames, which count from 1.
+struct ImageSheet {
+    TexturePtr texture;
+    std::vector<Box> frames;
+
+    /// Equal frames, row by row.
+    static ImageSheet uniform(TexturePtr texture, Size frame, int count);
+};
+using ImageSheetPtr = std::shared_ptr<const ImageSheet>;
+
+class Image : public Node {
+public:
+    explicit Image(TexturePtr texture);
+    Image(TexturePtr texture, Box region);
+    Image(ImageSheetPtr sheet, int frame);
+
+    /// Shows another frame of the image's sheet; throws when there is no such frame.
+    void setFrame(int frame);
+    /// Shows a region of any texture, at its own size.
+    void setSource(TexturePtr texture, Box region);
+    /// Stretches the picture.
+    void setSize(Size size);
+
+    Box localBounds() const override;
+    void paint(Canvas& canvas) override;
+};
+using ImagePtr = std::shared_ptr<Image>;
+
+}  // namespace gm
