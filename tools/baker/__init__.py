@@ -1,0 +1,1 @@
+"""Turns the text sources in assets/ into the pictures and sound in res/."""

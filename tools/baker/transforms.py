@@ -1,0 +1,159 @@
+"""Commands that change a whole picture. Each takes the picture and the command's words."""
+
+from PIL import Image, ImageChops
+
+from . import paints, palette
+from .picture import mask_of, shifted, solid
+
+COMMANDS = {}
+SIDES = ((1, 0), (-1, 0), (0, 1), (0, -1))
+
+
+def command(function):
+    COMMANDS[function.__name__] = function
+    return function
+
+
+@command
+def origin(picture, x, y=None):
+    width, height = picture.size
+    named = {"centre": (width // 2, height // 2), "feet": (width // 2, height)}
+    picture.origin = named[x] if x in named else (int(x), int(y))
+
+
+@command
+def swap(picture, *swaps):
+    picture.image = picture.image.point(palette.swap_table(swaps))
+
+
+@command
+def tint(picture, letter):
+    picture.image.paste(palette.colour(letter), mask=solid(picture.image))
+
+
+@command
+def dark(picture):
+    picture.image = picture.image.point(palette.DARKER)
+
+
+@command
+def light(picture):
+    picture.image = picture.image.point(palette.LIGHTER)
+
+
+@command
+def fade(picture, percent):
+    picture.image.paste(palette.EMPTY, mask=paints.dither(picture.size, int(percent)))
+
+
+@command
+def opacity(picture, percent):
+    picture.opacity = int(percent)
+
+
+@command
+def outline(picture, letter="K"):
+    body = mask_of(picture.image, set(palette.COLOURS) - {palette.SHADOW, palette.GLEAM})
+    around = body
+    for dx, dy in SIDES:
+        around = ImageChops.lighter(around, shifted(body, dx, dy))
+    picture.image.paste(palette.colour(letter), mask=ImageChops.subtract(around, body))
+
+
+@command
+def edge(picture, letter="K"):
+    pad(picture, 1)
+    outline(picture, letter)
+
+
+@command
+def flipx(picture):
+    picture.image = picture.image.transpose(Image.FLIP_LEFT_RIGHT)
+    picture.origin = (picture.size[0] - picture.origin[0], picture.origin[1])
+
+
+@command
+def flipy(picture):
+    picture.image = picture.image.transpose(Image.FLIP_TOP_BOTTOM)
+    picture.origin = (picture.origin[0], picture.size[1] - picture.origin[1])
+
+
+@command
+def mirror(picture, shared=0):
+    half, (width, height) = picture.image, picture.size
+    picture.crop(0, 0, 2 * width - int(shared), height)
+    picture.image.paste(half.transpose(Image.FLIP_LEFT_RIGHT), (width - int(shared), 0))
+
+
+@command
+def mirrory(picture, shared=0):
+    rotate(picture, 270)
+    mirror(picture, shared)
+    rotate(picture, 90)
+
+
+@command
+def rotate(picture, degrees=90):
+    turns, rest = divmod(int(degrees) % 360, 90)
+    if rest:
+        reach = sum(picture.size) + sum(map(abs, picture.origin))
+        box(picture, 2 * reach, 2 * reach, reach, reach)
+        picture.image = picture.image.rotate(-int(degrees), Image.NEAREST)
+        trim(picture)
+        return
+    for _ in range(turns):
+        picture.origin = (picture.size[1] - picture.origin[1], picture.origin[0])
+        picture.image = picture.image.transpose(Image.ROTATE_270)
+
+
+@command
+def shift(picture, dx, dy):
+    picture.image = shifted(picture.image, int(dx), int(dy))
+
+
+@command
+def move(picture, x, y, width, height, dx, dy):
+    x, y = int(x), int(y)
+    area = (x, y, x + int(width), y + int(height))
+    part = picture.image.crop(area)
+    picture.image.paste(palette.EMPTY, area)
+    picture.image.paste(part, (x + int(dx), y + int(dy)), solid(part))
+
+
+@command
+def resize(picture, width, height):
+    size = (int(width), int(height))
+    picture.origin = tuple(at * new // old for at, new, old in zip(picture.origin, size, picture.size))
+    picture.image = picture.image.resize(size, Image.NEAREST)
+
+
+@command
+def scale(picture, factor):
+    resize(picture, *(max(1, side * float(factor)) for side in picture.size))
+
+
+@command
+def crop(picture, x, y, width, height):
+    picture.crop(int(x), int(y), int(width), int(height))
+
+
+@command
+def pad(picture, margin):
+    margin = int(margin)
+    picture.crop(-margin, -margin, picture.size[0] + 2 * margin, picture.size[1] + 2 * margin)
+
+
+@command
+def trim(picture):
+    left, top, right, bottom = picture.image.getbbox() or (0, 0, 1, 1)
+    picture.crop(left, top, right - left, bottom - top)
+
+
+@command
+def box(picture, width, height, x=None, y=None):
+    if x is None:
+        trim(picture)
+        corner = ((picture.size[0] - int(width)) // 2, (picture.size[1] - int(height)) // 2)
+    else:
+        corner = (picture.origin[0] - int(x), picture.origin[1] - int(y))
+    picture.crop(*corner, int(width), int(height))
