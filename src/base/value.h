@@ -69,6 +69,8 @@ public:
     bool isList() const;
     bool isRecord() const;
     bool isTable() const { return isList() || isRecord(); }
+    /// Tells {} from [], which only a writer needs to do.
+    bool wasMadeAsRecord() const { return std::holds_alternative<Record>(data_); }
     /// "a number", "nothing" and so on, for error messages.
     std::string_view kindName() const;
 
