@@ -54,3 +54,6 @@ def _shade_table(direction, ends):
 
 DARKER = _shade_table(-1, DARKER_ENDS)
 LIGHTER = _shade_table(1, LIGHTER_ENDS)
+
+# The outline that goes beside each colour: a deep shade of its own hue, and ink beside the darkest.
+CONTOUR = swap_table(["k125RGgMTBbP6>K", "34WNm>k", "789pSsYyl>5", "re>5", "o>R", "h>K", "ij>G", "tcd>B", "uv>T", "nq>P"])

@@ -157,3 +157,44 @@ def box(picture, width, height, x=None, y=None):
     else:
         corner = (picture.origin[0] - int(x), picture.origin[1] - int(y))
     picture.crop(*corner, int(width), int(height))
+
+
+def _restack(picture, rows, slide=lambda y: 0):
+    """Rebuilds the picture from the listed rows, each slid sideways; the bottom row stays where it is."""
+    width, height = picture.size
+    margin = max(abs(slide(y)) for y in rows)
+    image = Image.new("L", (width + 2 * margin, len(rows)))
+    for top, y in enumerate(rows):
+        image.paste(picture.image.crop((0, y, width, y + 1)), (margin + slide(y), top))
+    picture.image = image
+    picture.origin = (picture.origin[0] + margin, picture.origin[1] + len(rows) - height)
+
+
+@command
+def lean(picture, pixels):
+    trim(picture)
+    height = picture.size[1]
+    _restack(picture, range(height), lambda y: round(int(pixels) * (height - 1 - y) / height))
+
+
+@command
+def crouch(picture, depth, waist):
+    depth, y = int(depth), picture.origin[1] - int(waist)
+    rows = list(range(picture.size[1]))
+    _restack(picture, rows[:y] + ([y] * -depth + rows[y:] if depth < 0 else rows[y + depth:]))
+
+
+@command
+def flatten(picture, percent):
+    trim(picture)
+    height = picture.size[1]
+    count = max(1, height * int(percent) // 100)
+    _restack(picture, [(2 * row + 1) * height // (2 * count) for row in range(count)])
+
+
+@command
+def contour(picture):
+    pad(picture, 1)
+    shades = picture.image.point(palette.CONTOUR)
+    for dx, dy in SIDES:
+        picture.image.paste(shifted(shades, dx, dy), mask=ImageChops.invert(solid(picture.image)))
