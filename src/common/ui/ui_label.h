@@ -1,0 +1,59 @@
+// A layout's texts, in an outline font or a bitmap font.
+#pragma once
+
+#include "common/ui/tui_object.h"
+#include "platform/display/bitmap_text.h"
+
+namespace gm {
+
+/// Replaces "{1}" to "{12}", in that order, by the values that are given.
+std::string fillTemplate(std::string text, const List& values);
+
+/// What both kinds of text node offer.
+class TuiLabel : public TuiObject {
+public:
+    /// Leaves the template as it is. Only a bitmap label heeds the wrap width.
+    virtual void setText(std::string text, std::optional<double> wrapWidth = {}) = 0;
+    virtual const std::string& getText() const = 0;
+    /// The width of the widest line.
+    virtual double getTextWidth() const = 0;
+    virtual void setColor(Color color) = 0;
+
+    /// Shows the template, the label's text in the layout or the language files, with its placeholders filled.
+    std::string setTextParams(const List& values);
+
+protected:
+    std::optional<std::string> template_;  ///< A bitmap label takes its own at the first filling.
+};
+
+class FontLabel : public TuiLabel {
+public:
+    /// The anchor's y counts upward.
+    FontLabel(const std::string& text, TextStyle style, Color color, Point anchor);
+
+    void setText(std::string text, std::optional<double> wrapWidth = {}) override;
+    const std::string& getText() const override { return text_->text(); }
+    double getTextWidth() const override { return text_->textWidth(); }
+    void setColor(Color color) override { text_->fill = color; }
+    void clearStroke();
+
+    const Text& textObject() const { return *text_; }
+
+private:
+    std::shared_ptr<Text> text_;
+};
+
+class BitmapLabel : public TuiLabel {
+public:
+    BitmapLabel(const std::string& text, std::shared_ptr<const BitmapFont> font, double anchorX);
+
+    void setText(std::string text, std::optional<double> wrapWidth = {}) override;
+    const std::string& getText() const override { return text_->text(); }
+    double getTextWidth() const override { return text_->width(); }
+    void setColor(Color color) override { text_->fill = color; }
+
+private:
+    std::shared_ptr<BitmapText> text_;
+};
+
+}  // namespace gm
