@@ -41,6 +41,7 @@ class Library:
         folder, _, bare = name.rpartition("/")
         candidates = self._by_name.get(name, []) + (self._by_name.get(bare, []) if folder else [])
         found = [each for each in candidates if each.line.file == file and each.name == name]
+        found = found or [each for each in candidates if folder and each.name == name]
         found = found or [each for each in candidates if each.name == bare
                           and (folder or _folder(file)) in (_folder(each.line.file), each.line.file)]
         if len(found) != 1:
