@@ -2,7 +2,9 @@
 #pragma once
 
 #include <any>
+#include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,6 +76,36 @@ public:
     void endFrame();
     /// Destroys overlay and scene at once, for shutting down while the services that they use still stand.
     void clear();
+
+private:
+    struct Entry {
+        std::string name;
+        std::unique_ptr<Scene> scene;
+    };
+    using Step = std::function<void()>;
+
+    const Factory& factory(const std::string& name) const;
+    void request(Step change);
+    void changeScene(const std::string& name, const SceneOptions& options);
+    void openOverlay(const std::string& name, const SceneOptions& options);
+    void closeOverlay(SceneEffect effect, double time);
+    void enter(Entry& slot, Entry newcomer, Group& layer);
+    void dismiss(Entry& entry);
+    void retire(Entry& entry);
+    void discard(Entry& entry);
+    void beginTransition(SceneEffect effect, double time, std::function<void(double)> blend, Step finish);
+    void completeTransition();
+    void updateTouchability();
+
+    Tweens& tweens_;
+    GroupPtr sceneLayer_ = std::make_shared<Group>();
+    GroupPtr overlayLayer_ = std::make_shared<Group>();
+    std::map<std::string, Factory> factories_;
+    Entry scene_, leaving_, overlay_;
+    std::vector<std::unique_ptr<Scene>> destroyed_;
+    std::deque<Step> requests_;
+    bool isBusy_ = false;
+    Step finishTransition_;  ///< Set while a transition runs.
 };
 
 }  // namespace gm

@@ -1,7 +1,9 @@
 // One-shot timers.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "base/clock.h"
 #include "base/lifetime.h"
@@ -19,6 +21,18 @@ public:
     /// Once a frame.
     void advance();
     int count() const;
+
+private:
+    struct Timer {
+        Owner owner;
+        double due;
+        std::uint64_t serial;
+        std::function<void()> callback;
+    };
+
+    const Clock& clock_;
+    std::vector<Timer> timers_;  ///< In the order they fall due.
+    std::uint64_t nextSerial_ = 0;
 };
 
 }  // namespace gm

@@ -16,6 +16,18 @@ public:
 
     void setEnabled(bool isEnabled);
     bool isEnabled() const;
+
+protected:
+    void onRemoved() override;
+
+private:
+    bool handleTouch(const TouchEvent& event);
+    void showPressed(bool isPressed);
+
+    TexturePtr normal_, pressed_;
+    ImagePtr picture_;
+    bool isEnabled_ = true;
+    bool isHeld_ = false;
 };
 
 }  // namespace gm

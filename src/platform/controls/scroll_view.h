@@ -4,10 +4,9 @@
 #include <optional>
 
 #include "platform/display/node.h"
+#include "platform/tweens.h"
 
 namespace gm {
-
-class Tweens;
 
 enum class ScrollPhase { Began, Moved, Ended, LimitReached, Stopped };
 
@@ -16,6 +15,7 @@ struct ScrollViewOptions {
     bool scrollsHorizontally = true;
     bool scrollsVertically = true;
     bool isBounceEnabled = true;
+    bool hasInertia = true;  ///< Whether the content glides on after a fling.
     bool hideScrollBar = true;
     std::optional<Color> background;
 };
@@ -37,6 +37,41 @@ public:
     void setLocked(bool isLocked);
     /// Takes over a touch that began on something inside.
     void takeFocus(const TouchEvent& event);
+
+    void paint(Canvas& canvas) override;
+
+protected:
+    void onRemoved() override;
+
+private:
+    struct Sample {
+        Point finger;
+        double time = 0;
+    };
+
+    bool onWheel(double notches) override;
+    bool handleTouch(const TouchEvent& event);
+    void drag(Point finger);
+    void release(bool mayFling);
+    Point flingVelocity() const;
+    void coast(Point velocity);
+    void glideTo(Point target, double time, std::function<void()> onArrival);
+    /// The position at which the content's far edges meet the view's.
+    Point endPosition() const;
+    Point withinLimits(Point position) const;
+    /// Returns whether the view is still there afterwards.
+    bool report(ScrollPhase phase);
+
+    Tweens& tweens_;
+    ScrollViewOptions options_;
+    GroupPtr content_;
+    Size scrollSize_;
+    bool isLocked_ = false;
+    bool isDragging_ = false;
+    Point grip_;                 ///< The point of the content that the finger holds.
+    std::vector<Sample> trail_;  ///< Where the finger has lately been.
+    TweenHandle motion_;
+    std::optional<Point> glideTarget_;
 };
 
 }  // namespace gm

@@ -1,6 +1,8 @@
 // The screen: the root of the display tree, its textures and fonts, and the way touches reach it.
 #pragma once
 
+#include <map>
+
 #include "base/file.h"
 #include "platform/display/image.h"
 #include "platform/display/node.h"
@@ -10,11 +12,15 @@ struct SDL_Renderer;
 
 namespace gm {
 
+class TouchRouter;
+
 class Display {
 public:
     /// Draws with the renderer, which must outlive it, letterboxed into whatever size its output has.
     Display(SDL_Renderer* renderer, Size contentSize);
     ~Display();
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
 
     Size contentSize() const;
     Point centre() const { return {contentSize().width / 2, contentSize().height / 2}; }
@@ -46,6 +52,17 @@ public:
     std::size_t textureBytes() const;
     /// How many pictures, shapes and glyphs the last draw sent to the renderer.
     int lastDrawCount() const;
+
+private:
+    /// From content units to the pixels of the renderer's output.
+    Affine letterbox() const;
+
+    Size contentSize_;
+    std::shared_ptr<RenderDevice> device_;
+    std::shared_ptr<TouchRouter> root_;
+    GroupPtr stage_, systemLayer_;
+    std::map<Path, std::weak_ptr<Texture>> textures_;
+    std::map<Path, FontPtr> fonts_;
 };
 
 }  // namespace gm

@@ -5,15 +5,9 @@
 #include <vector>
 
 #include "platform/display/node.h"
+#include "platform/display/texture.h"
 
 namespace gm {
-
-/// The pixels of a picture file, shared by all who show them. Display::loadTexture makes them.
-class Texture {
-public:
-    Size size() const;
-};
-using TexturePtr = std::shared_ptr<Texture>;
 
 /// A texture cut into frames, which count from 1.
 struct ImageSheet {
@@ -40,6 +34,12 @@ public:
 
     Box localBounds() const override;
     void paint(Canvas& canvas) override;
+
+private:
+    ImageSheetPtr sheet_;
+    TexturePtr texture_;
+    Box region_;
+    Size size_;
 };
 using ImagePtr = std::shared_ptr<Image>;
 

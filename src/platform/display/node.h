@@ -15,6 +15,7 @@ class Canvas;
 class Group;
 class Node;
 class Texture;
+struct FlatPicture;
 using NodePtr = std::shared_ptr<Node>;
 using GroupPtr = std::shared_ptr<Group>;
 
@@ -29,7 +30,8 @@ struct TouchEvent {
     double x = 0, y = 0, xStart = 0, yStart = 0;
 };
 
-/// Returns true to consume the event. Otherwise it goes on to the node's ancestors and then to what lies below.
+/// Returns true to consume the event. Otherwise it goes on to what lies below within the node's group, then to the
+/// group, and so on outward.
 using TouchListener = std::function<bool(const TouchEvent&)>;
 
 /// Anything on the screen. Nodes are shared handles: a removed node stays safe to use, but is never drawn or touched
@@ -46,6 +48,7 @@ public:
     /// The point of a picture, shape or text that sits on (x, y), in shares of its size. Plain groups ignore it.
     double anchorX = 0.5, anchorY = 0.5;
     bool isVisible = true;
+    bool takesTouches = true;                 ///< When false, touches pass through the node and everything below it.
     bool isGrey = false;                      ///< Drawn without colour, with everything below it.
     BlendMode blendMode = BlendMode::Normal;  ///< Anything but Normal holds for everything below it too.
     Color fill;                               ///< Multiplies the node's colours, and those of everything below it.
@@ -62,6 +65,8 @@ public:
     double height() const { return localBounds().height; }
     /// What the node covers on the screen.
     Box contentBounds() const;
+    /// From the node's own coordinates to its parent's.
+    Affine placement() const { return Affine::placement({x, y}, xScale, yScale, rotation); }
     Point localToContent(Point local) const;
     Point contentToLocal(Point content) const;
 
@@ -90,9 +95,23 @@ public:
 protected:
     /// Called once by removeSelf, before the children go: the place to drop callbacks and release resources.
     virtual void onRemoved() {}
+    /// Where a box of that size lies when the anchor is on the origin.
+    Box anchoredBox(Size size) const {
+        return {-anchorX * size.width, -anchorY * size.height, size.width, size.height};
+    }
 
 private:
     friend class Group;
+    friend class TouchRouter;
+
+    virtual bool isTouchableUnseen() const { return false; }
+    virtual bool clipsChildren() const { return false; }
+    /// Returns whether the node had a use for the mouse wheel.
+    virtual bool onWheel(double /*notches*/) { return false; }
+
+    Affine toContent() const;
+    void detach();
+
     Group* parent_ = nullptr;
     Lifetime lifetime_;
 };
@@ -139,6 +158,13 @@ public:
 
     Box localBounds() const override { return {-size.width / 2, -size.height / 2, size.width, size.height}; }
     void paint(Canvas& canvas) override;
+
+protected:
+    /// The part of the window that the children cover.
+    Box coveredBox() const;
+
+private:
+    bool clipsChildren() const override { return true; }
 };
 
 /// A container that is drawn as one picture: opacity and tint apply to the whole, not to each overlapping piece.
@@ -147,8 +173,14 @@ class Snapshot : public Container {
 public:
     using Container::Container;
 
-    void invalidate();
+    void invalidate() { picture_.reset(); }
     void paint(Canvas& canvas) override;
+
+protected:
+    void onRemoved() override { invalidate(); }
+
+private:
+    std::shared_ptr<FlatPicture> picture_;  ///< Only while drawing the pieces one by one would look different.
 };
 
 }  // namespace gm

@@ -18,6 +18,9 @@ public:
 
     Box localBounds() const override;
     void paint(Canvas& canvas) override;
+
+private:
+    bool isTouchableUnseen() const override { return true; }
 };
 
 class Circle : public Rect {
@@ -35,6 +38,9 @@ public:
 
     Box localBounds() const override;
     void paint(Canvas& canvas) override;
+
+private:
+    bool isTouchableUnseen() const override { return true; }
 };
 
 }  // namespace gm

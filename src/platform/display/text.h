@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/display/node.h"
 
@@ -39,6 +40,24 @@ public:
 
     Box localBounds() const override;
     void paint(Canvas& canvas) override;
+
+private:
+    struct PlacedGlyph {
+        char32_t character;
+        Point pen;  ///< On the baseline, from the text's top-left corner.
+    };
+    struct Arrangement {
+        std::vector<PlacedGlyph> glyphs;
+        int lineCount = 0;
+        double widestLine = 0;
+    };
+
+    const Arrangement& arrangement() const;
+    void paintGlyphs(Canvas& canvas, const Box& bounds, int outlinePixels, Color color) const;
+
+    std::string text_;
+    TextStyle style_;
+    mutable std::optional<Arrangement> arrangement_;  ///< Made when first needed.
 };
 
 }  // namespace gm

@@ -1,0 +1,48 @@
+// The pixels of a picture, as the renderer holds them.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/display/geometry.h"
+
+namespace gm {
+
+class DeviceTexture;
+class RenderDevice;
+struct PixelBuffer;
+
+/// Shared by all who show the picture. Display::loadTexture makes them; one that outlives its display draws nothing.
+class Texture {
+public:
+    Texture(std::shared_ptr<RenderDevice> device, PixelBuffer pixels);
+    ~Texture();
+
+    Size size() const { return size_; }
+    Box bounds() const { return {0, 0, size_.width, size_.height}; }
+
+private:
+    friend class Canvas;
+
+    /// Whether the region can be copied without blending.
+    bool isOpaque(const PixelRect& region);
+    /// The picture, grey or not, with its sides halved that many times. Each is made when first asked for.
+    DeviceTexture& variant(bool isGrey, int halvings);
+    /// How much each pixel lets through when the picture serves as a mask, row by row.
+    const std::vector<std::uint8_t>& coverage();
+
+    std::shared_ptr<RenderDevice> device_;
+    Size size_;
+    bool isWhollyOpaque_ = false;
+    int leastHalvings_ = 0;  ///< A huge photograph is never kept at its full size.
+    std::map<std::pair<bool, int>, std::unique_ptr<DeviceTexture>> variants_;
+    std::vector<std::uint8_t> translucentBits_;
+    std::unordered_map<std::uint64_t, bool> opaqueRegions_;
+    std::vector<std::uint8_t> coverage_;
+};
+using TexturePtr = std::shared_ptr<Texture>;
+
+}  // namespace gm
