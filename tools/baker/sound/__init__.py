@@ -1,0 +1,1 @@
+"""Turns the scores and effect recipes of assets/ into the MP3 files of res/audio/."""
