@@ -107,6 +107,15 @@ def rotate(picture, degrees=90):
 
 
 @command
+def slant(picture):
+    """Turns an eighth clockwise about the origin's pixel, so that its column becomes a clean diagonal."""
+    reach = sum(picture.size)
+    box(picture, 2 * reach + 1, 2 * reach + 1, reach, reach)
+    picture.image = picture.image.rotate(-45, Image.NEAREST)
+    trim(picture)
+
+
+@command
 def shift(picture, dx, dy):
     picture.image = shifted(picture.image, int(dx), int(dy))
 
