@@ -51,7 +51,7 @@ private:
 
     bool onWheel(double notches) override;
     bool handleTouch(const TouchEvent& event);
-    void drag(Point finger);
+    void drag(Point onScreen);
     void release(bool mayFling);
     Point flingVelocity() const;
     void coast(Point velocity);
@@ -68,6 +68,7 @@ private:
     Size scrollSize_;
     bool isLocked_ = false;
     bool isDragging_ = false;
+    bool isAtLimit_ = false;
     Point grip_;                 ///< The point of the content that the finger holds.
     std::vector<Sample> trail_;  ///< Where the finger has lately been.
     TweenHandle motion_;

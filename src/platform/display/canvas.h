@@ -102,7 +102,7 @@ private:
     void drawThroughEffects(Node& node);
     Offscreen paintOffscreen(const Box& box, double density, const std::function<void()>& paint);
     void applyMask(Offscreen& drawing, Texture& mask);
-    void composite(const PixelBuffer& pixels, const Box& box, Color color, Mix mix);
+    void composite(const PixelBuffer& pixels, const Box& box, Mix mix);
 
     std::shared_ptr<RenderDevice> device_;
     State state_;

@@ -53,7 +53,7 @@ private:
     };
 
     const Arrangement& arrangement() const;
-    void paintGlyphs(Canvas& canvas, const Box& bounds, int outlinePixels, Color color) const;
+    void paintGlyphs(Canvas& canvas, const Box& bounds, bool asOutline, Color color) const;
 
     std::string text_;
     TextStyle style_;

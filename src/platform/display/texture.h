@@ -27,16 +27,16 @@ public:
 private:
     friend class Canvas;
 
+    bool isWhollyOpaque() const { return translucentBits_.empty(); }
     /// Whether the region can be copied without blending.
     bool isOpaque(const PixelRect& region);
     /// The picture, grey or not, with its sides halved that many times. Each is made when first asked for.
     DeviceTexture& variant(bool isGrey, int halvings);
-    /// How much each pixel lets through when the picture serves as a mask, row by row.
+    /// How much each pixel lets through when the picture serves as a mask, in the order of the largest variant.
     const std::vector<std::uint8_t>& coverage();
 
     std::shared_ptr<RenderDevice> device_;
     Size size_;
-    bool isWhollyOpaque_ = false;
     int leastHalvings_ = 0;  ///< A huge photograph is never kept at its full size.
     std::map<std::pair<bool, int>, std::unique_ptr<DeviceTexture>> variants_;
     std::vector<std::uint8_t> translucentBits_;
