@@ -18,6 +18,8 @@ public:
 
     /// Loaded once for the run. Null when the file is missing or is no picture.
     TexturePtr texture(std::string_view path);
+    /// The same for a path that begins with "res/", as sprite data and speech bubbles give theirs.
+    TexturePtr textureAt(std::string_view path) { return path.starts_with("res/") ? texture(path.substr(4)) : nullptr; }
     /// Null as for `texture`.
     ImagePtr newImage(std::string_view path);
     /// A named frame of a sheet that has one picture for each language: "a_.jsn" describes "a_en.png" and its like, as

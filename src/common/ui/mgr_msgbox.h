@@ -79,8 +79,10 @@ public:
     std::shared_ptr<MessageBox> top();
 
 private:
+    void forgetClosed();
+
     Services& services_;
-    std::vector<std::shared_ptr<MessageBox>> boxes_;
+    std::vector<std::weak_ptr<MessageBox>> boxes_;
 };
 
 }  // namespace gm

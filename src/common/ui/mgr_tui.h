@@ -43,15 +43,16 @@ private:
     TuiNode* cached(const std::string& path);
 
     TuiPtr newTUIObject(TuiNode& record, TuiObject* parent, Load& load);
-    TuiPtr newOfKind(TuiNode& record, const TuiObject& place);
-    void assembletObj(TuiObject& node, const TuiNode& record);
+    TuiPtr newOfKind(TuiNode& record, Size reference);
+    void assembletObj(TuiObject& node, const TuiNode& record, TuiObject* parent, const Load& load);
+    void translate(TuiLabel& label);
     TuiPtr newSprite(TuiNode& record);
     TuiPtr newButton(TuiNode& record);
-    TuiPtr newLabel(TuiNode& record, const TuiObject& place);
-    TuiPtr newLabelBMF(const TuiNode& record, const TuiObject& place);
+    TuiPtr newLabel(TuiNode& record, Size size);
     TuiPtr newInputText(const TuiNode& record, Size size);
     TuiNode& nestedRoot(TuiNode& record);
-    void fillScrollView(TuiObject& node, TuiNode& record, Load& load);
+    void fillNested(TuiObject& node, TuiNode& record, Load& load);
+    void fillScrollView(TuiObject& node, const TuiNode& record, Load& load);
     void addEmitter(TuiObject& node);
     void addAnimation(TuiObject& node);
 

@@ -6,12 +6,12 @@
 
 namespace gm {
 
-class ResourceManager;
+class Resources;
 class TransitionChains;
 
 class TuiButton : public TuiObject {
 public:
-    TuiButton(ResourceManager& resources, TransitionChains& transitions);
+    TuiButton(Resources& resources, TransitionChains& transitions);
 
     /// The control alone. Disabling it stops presses without greying the button.
     PushButton& pushButton() const { return *pushButton_; }
@@ -31,7 +31,7 @@ private:
 
     void makePushButton(const std::string& normal, const std::string& pressed, bool sinks);
 
-    ResourceManager& resources_;
+    Resources& resources_;
     TransitionChains& transitions_;
     std::shared_ptr<PushButton> pushButton_;
     bool isEnabled_ = true;

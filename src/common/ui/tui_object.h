@@ -77,7 +77,7 @@ public:
     void setPos(Point topLeft);
     Point getChildPos(const TuiPos& pos) const;
     /// The middle of the box in the node's own coordinates: where lists, icons and figures are put.
-    Point boxCentre() const { return getChildPos({50, 50, TUI_POS_PERCENT}); }
+    Point boxCentre() const;
 
     void tui_updateLayout();
     void tui_updateReference();

@@ -23,6 +23,7 @@ public:
     std::string setTextParams(const List& values);
 
 protected:
+    friend class LayoutLoader;
     std::optional<std::string> template_;  ///< A bitmap label takes its own at the first filling.
 };
 

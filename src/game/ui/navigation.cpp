@@ -1,0 +1,34 @@
+#include "game/ui/navigation.h"
+
+#include <algorithm>
+
+#include "game/ui/screen.h"
+
+namespace gm {
+
+void gotoScene(Services& services, const std::string& name, std::any params) {
+    services.scenes.gotoScene(name, {SceneEffect::CrossFade, SCREEN_CHANGE_TIME, std::move(params)});
+}
+
+void openOverlay(Services& services, const std::string& name, std::any params) {
+    services.scenes.showOverlay(name, {SceneEffect::Fade, SCREEN_CHANGE_TIME, std::move(params)});
+}
+
+void closeOverlay(Services& services, double time) {
+    services.scenes.hideOverlay(SceneEffect::Fade, time);
+}
+
+Screen* currentSceneAmong(Services& services, std::initializer_list<std::string_view> names) {
+    if (std::ranges::find(names, services.scenes.sceneName()) == names.end()) return nullptr;
+    return dynamic_cast<Screen*>(services.scenes.currentScene());
+}
+
+void updateSceneAmong(Services& services, std::initializer_list<std::string_view> names) {
+    if (Screen* scene = currentSceneAmong(services, names)) scene->update();
+}
+
+void updateRoster(Services& services) {
+    if (Screen* roster = currentSceneAmong(services, {"scn_team"})) roster->updateList();
+}
+
+}  // namespace gm

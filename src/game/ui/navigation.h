@@ -1,0 +1,27 @@
+// Moving between screens, with the game's usual effects. Screens know each other by name only.
+#pragma once
+
+#include <any>
+#include <initializer_list>
+#include <string>
+
+namespace gm {
+
+class Screen;
+struct Services;
+
+constexpr double SCREEN_CHANGE_TIME = 300;
+constexpr double QUICK_CLOSE_TIME = 200;
+
+void gotoScene(Services& services, const std::string& name, std::any params = {});
+void openOverlay(Services& services, const std::string& name, std::any params = {});
+void closeOverlay(Services& services, double time = SCREEN_CHANGE_TIME);
+
+/// The scene that shows, when it is one of those named; else null.
+Screen* currentSceneAmong(Services& services, std::initializer_list<std::string_view> names);
+/// How an overlay tells the scene below that coins, items or heroes have changed.
+void updateSceneAmong(Services& services, std::initializer_list<std::string_view> names);
+/// Rebuilds the hero roster, when that is the scene below.
+void updateRoster(Services& services);
+
+}  // namespace gm

@@ -1,0 +1,46 @@
+#include "game/ui/screen.h"
+
+#include "common/mgr_audio.h"
+#include "common/mgr_lang.h"
+#include "common/ui/mgr_msgbox.h"
+
+namespace gm {
+
+TuiObject& Screen::loadLayout(const std::string& path) {
+    layout_ = app.mgr_tui.load(path, [this](const TuiEvent& event) { return onLayoutEvent(event); });
+    view().insert(layout_);
+    return *layout_;
+}
+
+bool Screen::onLayoutEvent(const TuiEvent& event) {
+    if (event.phase == TuiPhase::Ended && event.target->tui_type == TuiKind::Button) {
+        click();
+        onPress(event.id, *event.target);
+    }
+    return true;
+}
+
+void Screen::onPress(std::string_view, TuiObject&) {}
+
+TuiPtr Screen::loadRow(const std::string& path, const TuiListener& listener, const ListView& list,
+                       double height) const {
+    return app.mgr_tui.load(path, listener, {.reference = Size{list.viewSize().width, height}});
+}
+
+std::string Screen::text(const std::string& key, const List& values) const {
+    return app.mgr_lang.getString(key, values);
+}
+
+void Screen::click() const {
+    app.mgr_audio.playSound("click");
+}
+
+void Screen::ask(std::string message, std::function<void()> onOk, const std::string& layout) const {
+    app.mgr_msgbox.show(lifetime(), layout, {.msg = std::move(message), .onOk = std::move(onOk), .onCancel = [] {}});
+}
+
+void Screen::tell(std::string message, std::function<void()> onOk) const {
+    app.mgr_msgbox.show(lifetime(), MESSAGE_BOX, {.msg = std::move(message), .onOk = std::move(onOk)});
+}
+
+}  // namespace gm
