@@ -1,0 +1,38 @@
+// New item keys made by chance: awards and enchantments.
+#pragma once
+
+#include <optional>
+
+#include "game/items/item_key.h"
+
+namespace gm {
+
+class Clock;
+class ItemCatalog;
+class Random;
+struct GameData;
+
+/// An effect of that level's tier which the key does not carry yet; nothing when the tier has none left.
+std::optional<std::string> drawItemEffect(const GameData& data, Random& random, const ItemKey& key, int levelRequire);
+
+class Loot {
+public:
+    Loot(const GameData& data, ItemCatalog& items, Random& random, const Clock& clock)
+        : data_(data), items_(items), random_(random), clock_(clock) {}
+
+    /// Droppable equipment of that level or up to three below, now and then with effects; nothing when none fits.
+    std::optional<ItemKey> getRandomAward(int level);
+    std::optional<std::string> getRandomItemEff(const ItemKey& key, int levelRequire);
+    /// Always the same for one base item and quality. Leaves the generator seeded from the clock.
+    std::vector<ItemAmount> getEnchantMaterials(const ItemKey& key);
+    /// The key with one more effect; unchanged at the highest quality or when no effect is left.
+    ItemKey enchantItem(const ItemKey& key);
+
+private:
+    const GameData& data_;
+    ItemCatalog& items_;
+    Random& random_;
+    const Clock& clock_;
+};
+
+}  // namespace gm

@@ -1,0 +1,32 @@
+// The copy of the save that the server keeps.
+#pragma once
+
+#include <functional>
+
+#include "base/lifetime.h"
+
+namespace gm {
+
+struct Services;
+
+/// onDone follows a successful upload only; failures are silent.
+class CloudSave {
+public:
+    explicit CloudSave(Services& services) : services_(services) {}
+
+    void upload() { upload(lifetime_, {}); }
+    void upload(Owner owner, std::function<void()> onDone);
+
+    /// Offers the cloud copy to the player when it is newer, and uploads the save otherwise. False, doing nothing,
+    /// when the game network is not available. The work goes on even when the owner is gone.
+    bool update() { return update(lifetime_, {}); }
+    bool update(Owner owner, std::function<void()> onDone);
+
+private:
+    void reconcile(const std::function<void()>& uploadSave);
+
+    Services& services_;
+    Lifetime lifetime_;
+};
+
+}  // namespace gm

@@ -1,0 +1,54 @@
+// Short messages that slide in at the top, above every scene.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <variant>
+
+#include "base/lifetime.h"
+#include "base/value.h"
+#include "game/items/item_key.h"
+
+namespace gm {
+
+class GameManager;
+class TuiObject;
+struct Services;
+
+struct ItemTip {
+    ItemKey itemId;
+    int amount = 1;  ///< 0 or less tells of a loss.
+};
+
+/// One shows at a time; the others wait their turn.
+class Toasts {
+public:
+    Toasts(Services& services, GameManager& game) : services_(services), game_(game) {}
+
+    /// The text of a language key, filled with the values.
+    void showtip(std::string_view langKey, const List& values = {});
+    void showtip(const ItemTip& tip);
+    /// A text as it stands. It neither waits for the others nor holds them up.
+    void showServerTip(const std::string& text);
+
+private:
+    struct TextTip {
+        std::string langKey;
+        List values;
+    };
+    using Tip = std::variant<TextTip, ItemTip>;
+
+    void request(Tip tip);
+    void showNext();
+    std::shared_ptr<TuiObject> textLayout(const std::string& text);
+    std::shared_ptr<TuiObject> itemLayout(const ItemTip& tip);
+    void slide(const std::shared_ptr<TuiObject>& layout, std::function<void()> onGone);
+
+    Services& services_;
+    GameManager& game_;
+    bool isTipShown_ = false;
+    std::deque<Tip> tipsCache_;
+    Lifetime lifetime_;
+};
+
+}  // namespace gm
