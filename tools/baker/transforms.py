@@ -1,5 +1,7 @@
 """Commands that change a whole picture. Each takes the picture and the command's words."""
 
+import random
+
 from PIL import Image, ImageChops
 
 from . import paints, palette
@@ -127,6 +129,18 @@ def move(picture, x, y, width, height, dx, dy):
     part = picture.image.crop(area)
     picture.image.paste(palette.EMPTY, area)
     picture.image.paste(part, (x + int(dx), y + int(dy)), solid(part))
+
+
+@command
+def ragged(picture, reach):
+    """Slides each row, then each column, a little way from the last, so that smooth shapes look grown."""
+    chance, reach = random.Random(sum(picture.size)), int(reach)
+    for _ in "xy":
+        image, offset = picture.image, 0
+        for y in range(image.height):
+            offset = max(-reach, min(reach, offset + (-1, 0, 0, 1)[int(chance.random() * 4)]))
+            image.paste(image.crop((0, y, image.width, y + 1)), (offset, y))
+        picture.image = image.transpose(Image.TRANSPOSE)
 
 
 @command
