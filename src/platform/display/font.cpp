@@ -1,6 +1,7 @@
 #include "platform/display/font.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/error.h"
 
