@@ -61,8 +61,6 @@ public:
     void abortAll();
 
 private:
-    std::string fillTemplate(std::string_view urlTemplate, const Record& params) const;
-
     HttpClient& http_;
     const BuildConfig& cfg_;
     Log& log_;

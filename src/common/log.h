@@ -13,7 +13,7 @@ class BuildConfig;
 class Clock;
 class Device;
 
-/// A value spread over lines, with its tables opened down to a level (the value's own entries are level 1).
+/// A value spread over lines. Its own entries are level 1; those from `levelLimit` on give way to a line saying so.
 std::string dumpValue(const Value& value, std::optional<int> levelLimit = {});
 
 class Log {
