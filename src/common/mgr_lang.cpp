@@ -17,7 +17,7 @@ std::string withLineBreaks(std::string_view text) {
     return replaceAll(text, "<br>", "\n");
 }
 
-std::string fill(std::string_view text, std::string_view name, const Value& value) {
+std::string withValue(std::string_view text, std::string_view name, const Value& value) {
     return value.isAbsent() ? std::string(text) : replaceAll(text, fmt::format("{{{}}}", name), value.toText());
 }
 
@@ -119,14 +119,14 @@ std::string Language::getRawString(std::string_view key) const {
 std::string Language::getString(std::string_view key, const List& values) const {
     std::string text = getRawString(key);
     for (std::size_t i = 0; i < std::min(values.size(), MAX_VALUES); ++i) {
-        text = fill(text, std::to_string(i + 1), values[i]);
+        text = withValue(text, std::to_string(i + 1), values[i]);
     }
     return Expansion(*this, key).expand(text);
 }
 
 std::string Language::getString(std::string_view key, const Record& values) const {
     std::string text = getRawString(key);
-    for (const auto& [name, value] : values) text = fill(text, name, value);
+    for (const auto& [name, value] : values) text = withValue(text, name, value);
     return Expansion(*this, key).expand(text);
 }
 
