@@ -244,6 +244,7 @@ void Canvas::drawTurned(const Patch& patch, const Box& target) {
                      map.determinant() < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 
+// The software renderer leaves the last row and column of texels out of a triangle, so only shear is drawn this way.
 void Canvas::drawSheared(const Patch& patch, const Box& target) {
     const double width = patch.texture.bounds().width, height = patch.texture.bounds().height;
     const PixelRect& region = patch.region;
