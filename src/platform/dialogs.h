@@ -51,6 +51,7 @@ private:
     std::deque<Alert> alerts_;
     GroupPtr alertView_;
     GroupPtr indicator_;
+    GroupPtr sparks_;
 };
 
 }  // namespace gm

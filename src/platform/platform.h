@@ -32,7 +32,7 @@ struct WindowOptions {
     std::string title;
     Size pixelSize = {360, 640};
     Size contentSize = {360, 640};
-    /// Draws into memory and plays into nothing. Any number of headless platforms can live in one process.
+    /// Draws into memory and plays nothing. Any number of headless platforms can live in one process.
     bool isHeadless = true;
 };
 
@@ -64,6 +64,8 @@ public:
 
     /// Moves everything on to the clock's time. It draws nothing.
     void step();
+    /// Takes down the scenes and all else that shows, for shutting down.
+    void clearScreen();
     /// Shows the frame rate and the texture memory in a corner.
     void showFrameMeter();
 
