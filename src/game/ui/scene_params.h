@@ -4,12 +4,43 @@
 #include <any>
 #include <string>
 
+#include "game/data/amounts.h"
+
 namespace gm {
 
 /// For a scene that is reached from several others: where its Close leads, and what that scene is opened with.
 struct ReturnTo {
     std::string nextScene = "scn_tavern";
     std::any params;
+};
+
+/// scn_team
+struct TeamParams {
+    std::string nextScene = "scn_tavern";
+    bool canRecruit = false;
+};
+
+/// pop_choose_team
+struct ChooseTeamParams {
+    std::string nextScene = "scn_map";
+    std::string curScene = "scn_tavern";
+};
+
+/// pop_award
+struct AwardParams {
+    AwardTable award;
+};
+
+/// pop_shop, pop_decompose and pop_enchant
+struct NpcServiceParams {
+    std::string npc;
+};
+
+/// pop_craft
+struct CraftParams {
+    std::string npc;
+    std::string tui = "pop_craft";  ///< The layout, without its ending.
+    std::string category = "hat";   ///< The tab that it opens on.
 };
 
 }  // namespace gm
