@@ -118,6 +118,10 @@ void readLook(const Fields& fields, ParticleType& type) {
 
 }  // namespace
 
+ParticleEmitters::ParticleEmitters(Platform& platform, Random& random) : platform_(platform), random_(random) {
+    platform.onFrame.listen(lifetime_, [this] { forgetRemoved(); });
+}
+
 void ParticleEmitters::init(const Value& particleTypes) {
     if (particleTypes.isAbsent()) return;
     const Fields table(particleTypes, "dat/particle.jsn");
@@ -175,8 +179,12 @@ int ParticleEmitters::count() const {
         std::ranges::count_if(emitters_, [](const auto& entry) { return !entry.second->isRemoved(); }));
 }
 
-std::string ParticleEmitters::drawName(int highest) {
+void ParticleEmitters::forgetRemoved() {
     std::erase_if(emitters_, [](const auto& entry) { return entry.second->isRemoved(); });
+}
+
+std::string ParticleEmitters::drawName(int highest) {
+    forgetRemoved();
     if (std::ssize(emitters_) >= highest) fail("too many particle emitters are running");
     std::string name;
     do {

@@ -39,7 +39,7 @@ class ParticleEmitters {
 public:
     using FinishedCallback = std::function<void(const std::string& emitterName)>;
 
-    ParticleEmitters(Platform& platform, Random& random) : platform_(platform), random_(random) {}
+    ParticleEmitters(Platform& platform, Random& random);
 
     /// Registers the types; throws for a malformed one.
     void init(const Value& particleTypes);
@@ -59,6 +59,7 @@ public:
 
 private:
     std::string drawName(int highest);
+    void forgetRemoved();
 
     Platform& platform_;
     Random& random_;
