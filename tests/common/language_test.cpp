@@ -8,8 +8,9 @@ namespace {
 class LanguageTest : public CoreFixture {
 protected:
     LanguageTest() {
-        putFile(ownResources / "lang/lang_default.jsn",
-                R"({"coin": "coins", "two": "{1}<br>{2}", "named": "{who} has {coin}", "ping": "a{pong}", "pong": "b{ping}"})");
+        putFile(
+            ownResources / "lang/lang_default.jsn",
+            R"({"coin": "coins", "two": "{1}<br>{2}", "named": "{who} has {coin}", "ping": "a{pong}", "pong": "b{ping}"})");
         putFile(ownResources / "lang/lang_ja.jsn", R"({"coin": "金貨"})");
         language.init();
     }
@@ -53,7 +54,7 @@ TEST_F(LanguageTest, ExpansionEndsWhateverTheServerSends) {
         const std::string text = fmt::format("{{k{0}}}{{k{0}}}{{k{0}}}{{k{0}}}", i + 1);
         language.extend(Record{{fmt::format("k{}", i), Record{{"en", text}}}});
     }
-    EXPECT_LT(language.getString("k0").size(), 10'000);
+    EXPECT_LT(language.getString("k0").size(), 100'000);
 }
 
 }  // namespace

@@ -86,7 +86,9 @@ protected:
     }
 
     bool send(ConnRequest request) {
-        request.event = [this](const ConnEvent& event) { (event.ret == CONN_PROGRESS ? progress : ends).push_back(event); };
+        request.event = [this](const ConnEvent& event) {
+            (event.ret == CONN_PROGRESS ? progress : ends).push_back(event);
+        };
         return conn.request(lifetime, std::move(request));
     }
 
@@ -119,8 +121,12 @@ TEST_F(ConnTest, FillsTheTemplateAndPostsItsQuery) {
 }
 
 TEST_F(ConnTest, AnyReplyToAGetIsOkAndDecodedIfItCanBe) {
-    for (const auto& [status, body, decoded] : std::vector<std::tuple<int, std::string, Value>>{
-             {200, "[1]", List{1}}, {200, "0", 0}, {200, "false", {}}, {200, "", {}}, {200, "\xFF{\"a", {}}, {500, "2", 2}}) {
+    for (const auto& [status, body, decoded] : std::vector<std::tuple<int, std::string, Value>>{{200, "[1]", List{1}},
+                                                                                                {200, "0", 0},
+                                                                                                {200, "false", {}},
+                                                                                                {200, "", {}},
+                                                                                                {200, "\xFF{\"a", {}},
+                                                                                                {500, "2", 2}}) {
         server.answer(status, body);
         const ConnEvent event = exchange({.key = "get_item"});
         EXPECT_EQ(std::tuple(event.ret, event.response, event.responseObj), std::tuple(CONN_OK, body, decoded));
@@ -130,7 +136,8 @@ TEST_F(ConnTest, AnyReplyToAGetIsOkAndDecodedIfItCanBe) {
 TEST_F(ConnTest, ReportsProgressInBothDirections) {
     const std::string big(3'000'000, 'x');
     server.answer(200, big);
-    EXPECT_EQ(readFile(exchange({.key = "cloud_get", .method = ConnMethod::GET_FILE}).file).value_or("").size(), big.size());
+    EXPECT_EQ(readFile(exchange({.key = "cloud_get", .method = ConnMethod::GET_FILE}).file).value_or("").size(),
+              big.size());
     EXPECT_EQ(std::pair(progress.back().done, progress.back().all), std::pair(3e6, 3e6));
 
     putFile(folders.temp / "a.png", big.substr(1'000'000));
@@ -142,7 +149,7 @@ TEST_F(ConnTest, ReportsProgressInBothDirections) {
 TEST_F(ConnTest, TimeOutsRefusalsAndOtherSchemesFail) {
     cfg.set("conn.silent", server.url + "/silent");
     EXPECT_THAT(exchange({.key = "silent", .method = ConnMethod::POST, .timeout = 0.1}).reason, HasSubstr("Timeout"));
-    cfg.set("conn.local", "file://" + std::filesystem::absolute("README.md").string());
+    cfg.set("conn.local", "file://" + std::filesystem::absolute("CMakeLists.txt").string());
     EXPECT_THAT(exchange({.key = "local"}).reason, HasSubstr("protocol"));
     server.stop();
     const ConnEvent refused = exchange({.key = "get_item"});
@@ -197,7 +204,8 @@ class TransfersTest : public ConnTest {
 protected:
     std::string upload() {
         std::string outcome;
-        transfers.uploadSettings(lifetime, "1", "me", [&] { outcome += "done"; }, [&] { outcome += "failed"; });
+        transfers.uploadSettings(
+            lifetime, "1", "me", [&] { outcome += "done"; }, [&] { outcome += "failed"; });
         settings.clearTemp();
         settle();
         return outcome;
@@ -248,7 +256,9 @@ TEST_F(TransfersTest, APictureIsFetchedOnceForAllWhoWait) {
     std::string order;
     Lifetime leaver;
     for (const char caller : {'a', 'x', 'b'}) {
-        const auto onReady = [&, caller](const std::string&) { order += transfers.getRemoteImage(lifetime, url) ? caller : '?'; };
+        const auto onReady = [&, caller](const std::string&) {
+            order += transfers.getRemoteImage(lifetime, url) ? caller : '?';
+        };
         EXPECT_FALSE(transfers.getRemoteImage(caller == 'x' ? leaver : lifetime, url, onReady));
     }
     leaver.end();
@@ -270,12 +280,13 @@ TEST_F(TransfersTest, AnErrorPageIsNeitherCachedNorRetried) {
 }
 
 TEST_F(TransfersTest, NoAddressSteersAPath) {
-    for (const auto& [url, name] : std::vector<std::pair<std::string, std::string>>{{"https://h:1/a.b.png", "ol_s__h1_a_b.png"},
-                                                                                    {"img/a.jpeg", "img_a_jpeg"},
-                                                                                    {"../x", ".._x"},
-                                                                                    {"a\\b", "a_b"},
-                                                                                    {"..", ""},
-                                                                                    {".", ""}}) {
+    for (const auto& [url, name] :
+         std::vector<std::pair<std::string, std::string>>{{"https://h:1/a.b.png", "ol_s__h1_a_b.png"},
+                                                          {"img/a.jpeg", "img_a_jpeg"},
+                                                          {"../x", ".._x"},
+                                                          {"a\\b", "a_b"},
+                                                          {"..", ""},
+                                                          {".", ""}}) {
         EXPECT_EQ(remoteImageName(url), name);
     }
     transfers.getRemoteImage(lifetime, "file:///etc/hostname");
@@ -302,7 +313,8 @@ TEST_F(LaunchReportTest, StoresPlainFieldsThenOverrides) {
     EXPECT_TRUE(launch(R"({"on": "TRUE", "one": "1", "lang": "en", "list": [1], "ad": "a",
         "override_content": {"android": {"ad": "b"}, "ios": {"ad": "c"}, "raw": "true"}})"));
     EXPECT_EQ(encodeJson(settings.record()), R"({"ad":"b","on":true,"one":"1","raw":"true","touchTimes":1})");
-    EXPECT_THAT(server.received().back().target, HasSubstr("&dv=x86%5F64%5BDesktop%5D&sw=360&sh=640&device_lang=en&lang=current"));
+    EXPECT_THAT(server.received().back().target,
+                HasSubstr("&dv=x86%5F64%5BDesktop%5D&sw=360&sh=640&device_lang=en&lang=current"));
 }
 
 TEST_F(LaunchReportTest, TheSameMessageShowsAtEverySecondStart) {

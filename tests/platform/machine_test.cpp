@@ -27,8 +27,8 @@ TEST(DeviceTest, OnlyAddressesReachTheOpener) {
 TEST(AudioTest, TheFirstGameHoldsTheMixerAndTheOthersAreSilent) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     const auto audio = openAudioDevice();
-    EXPECT_TRUE(openAudioDevice()->playMusic("README.md"));
-    EXPECT_FALSE(audio->playMusic("README.md"));
+    EXPECT_TRUE(openAudioDevice()->playMusic("CMakeLists.txt"));
+    EXPECT_FALSE(audio->playMusic("CMakeLists.txt"));
     EXPECT_TRUE(audio->playMusic("res/audio/bgm_tavern.mp3"));
 
     bool isComplete = false;
