@@ -36,3 +36,13 @@ build() {
     [[ -f $root/build/$preset/build.ninja ]] || cmake -S "$root" --preset "$preset" >&2
     ninja --quiet -C "$root/build/$preset" "$@" >&2
 }
+
+# has_option OPTION [ARGUMENT...]: whether the arguments hold the option, with its value apart or after "=".
+has_option() {
+    local option=$1 argument
+    shift
+    for argument in "$@"; do
+        [[ $argument == "$option" || $argument == "$option="* ]] && return 0
+    done
+    return 1
+}

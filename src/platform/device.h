@@ -15,6 +15,7 @@ public:
     static Device desktop(const Path& documents);
 
     std::string platformName = "Linux";  ///< Also "Android", "iOS", "iPhoneOS", "iPhone OS" and "Mac OS X".
+    int majorVersion = 12;               ///< Of the platform; it only matters on iOS.
     bool isSimulator = false;
     std::string id = "0";
     std::string model = "Desktop";

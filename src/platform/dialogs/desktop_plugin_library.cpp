@@ -28,8 +28,8 @@ void DesktopPluginLibrary::initChartboost(const std::string&, const std::string&
     send("chartboost", "init");
 }
 
-void DesktopPluginLibrary::initVungle(const std::string&, const std::string&, const std::string& rewarded) {
-    vungleRewarded_ = rewarded;
+void DesktopPluginLibrary::initVungle(const std::string&, const std::string& interstitial, const std::string&) {
+    vungleInterstitial_ = interstitial;
     send("vungle", "init");
 }
 
@@ -38,7 +38,7 @@ void DesktopPluginLibrary::initPangle(const std::string&, const std::string&) {
 }
 
 void DesktopPluginLibrary::showVungleAd(const std::string& placement) {
-    showAdvert("vungle", !placement.empty() && placement == vungleRewarded_);
+    showAdvert("vungle", placement.empty() || placement != vungleInterstitial_);
 }
 
 void DesktopPluginLibrary::showAdvert(const std::string& network, bool isRewarded) {

@@ -22,7 +22,7 @@ public:
     void initPangle(const std::string& appId, const std::string& appName) override;
     void showChartboostInterstitial() override { showAdvert("chartboost", false); }
     void showChartboostRewarded() override { showAdvert("chartboost", true); }
-    /// The placements that initVungle was given tell a rewarded advert from the other kind.
+    /// Rewarded, unless it is the placement that initVungle was given for interstitials.
     void showVungleAd(const std::string& placement) override;
     void showPangleInterstitial(const std::string&) override { showAdvert("pangle", false); }
     void showPangleRewarded(const std::string&) override { showAdvert("pangle", true); }
@@ -37,7 +37,7 @@ private:
     Platform& platform_;
     Lifetime lifetime_;
     Listener listener_;
-    std::string vungleRewarded_;
+    std::string vungleInterstitial_;
     GroupPtr card_;
 };
 
