@@ -1,0 +1,81 @@
+// The ground of a battlefield: its tiles, its borders and the planes in which everything on it is drawn.
+#pragma once
+
+#include "battle/rules/battlefield_data.h"
+#include "common/ui/asprite.h"
+
+namespace gm {
+
+struct App;
+
+/// A one-shot animation of the common sprite data.
+struct Effect {
+    std::string animation;
+    Point offset;
+    bool toBack = false;
+    double rotation = 0;
+    std::function<void()> onDone;  ///< Called at once when the animation does not exist.
+};
+
+/// Plays the effect in the group and then removes it.
+void playEffect(App& app, Group& parent, const Effect& effect, Size box);
+
+/// One cell of one layer, centred on the cell.
+class CellGroup : public Group {
+public:
+    ImagePtr img;           ///< A still tile.
+    AnimatedSpritePtr spr;  ///< An animated tile or a gear.
+};
+
+/// Its origin is the top-left corner of the cell 1,1.
+class FieldGrid : public Group {
+public:
+    FieldGrid(App& app, BattlefieldData data);
+
+    BattlefieldData bfd;  ///< Kept up to date as tiles change, chests are found and enemies join.
+    GroupPtr topLayer;    ///< Above everything: particles and projectiles.
+
+    bool contains(Cell cell) const { return bfd.path.contains(cell); }
+    /// The display position of a cell, also of one outside the grid.
+    Point cellCentre(Cell cell) const;
+    /// The cell under a point of the screen, or the nearest.
+    Cell cellAt(Point onScreen) const;
+    /// Throws for a cell outside the grid, and for a layer that does not exist.
+    CellGroup& cellGroup(int layer, Cell cell);
+    /// The cell's animated sprite, made if need be and shown.
+    AnimatedSprite& showCellSprite(int layer, Cell cell);
+
+    bool isWater(Cell cell) const { return bfd.isWater(cell); }
+    /// Whether a decoration was put on that cell by hand.
+    bool isObstcal(Cell cell) const;
+    /// Throws, changing nothing, for a cell outside the grid.
+    void setMapTile(int layer, Cell cell, int tileId, bool blocked);
+
+    /// Nothing for a cell outside the grid.
+    void addEffect(Cell cell, const Effect& effect);
+    void startParticle(const std::string& type, Cell cell, std::function<void()> onDone = {});
+    /// A one-shot emitter in the top layer; without a count, of the usual size.
+    void burst(const std::string& type, Point at, std::optional<double> count = {}, std::function<void()> onDone = {});
+
+protected:
+    void buildGrid();
+    /// Where whoever stands in that row is drawn: in front of the row's objects, behind the next row's.
+    Group& rowGroup(int row);
+
+    App& app_;
+    GroupPtr cursorPlane_;  ///< On the ground, under the rows.
+    GroupPtr rowPlane_;
+    GroupPtr textPlane_;  ///< Above the rows: labels and speech.
+
+private:
+    void buildCell(int layer, Cell cell);
+    void buildBorder(Cell edge, Group& objects);
+    void showTile(int layer, Cell cell);
+    void startWeather();
+
+    GroupPtr groundPlane_;
+    std::vector<GroupPtr> rows_;
+    std::array<Grid<std::shared_ptr<CellGroup>>, 2> cells_;  ///< Made when first needed.
+};
+
+}  // namespace gm
