@@ -67,6 +67,7 @@ private:
     static CommandSet<Npc> screenCommands();
 
     void dress();
+    void addFigure(double roleScale);
     void addMark(double roleScale);
     void addBubble();
     Cell cell() const;

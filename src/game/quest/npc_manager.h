@@ -35,11 +35,24 @@ public:
     void clear();
 
 private:
+    /// A script that hands out or takes back a quest, from when it is queued until its NPC's runner is empty.
+    struct Deal {
+        const Npc* npc;
+        const std::string* script;
+        bool operator==(const Deal&) const = default;
+    };
+
     bool isPresent(const NpcRecord& record) const;
+    void refreshOffer(Npc& npc);
+    void answer(Npc& npc);
+    void startDeal(Npc& npc, const std::string& script);
+    void dropEndedDeals();
 
     App& app_;
     TuiPtr tuiScene_;
     std::vector<std::shared_ptr<Npc>> npcList_;
+    std::vector<Deal> deals_;
+    const Npc* speaker_ = nullptr;  ///< While there is one, touches on the others are ignored.
 };
 
 }  // namespace gm

@@ -7,8 +7,8 @@
 
 namespace gm {
 
-/// What a parameter names. Only the content check looks at it.
-enum class Arg { Any, Block, Text, Item, Award, Quest, Npc, MapPoint, Career, Skill, Buff, Gear };
+/// What a parameter names; Blocks stands for all the remaining ones. Only the content check looks at it.
+enum class Arg { Any, Block, Blocks, Text, Item, Award, Quest, Npc, MapPoint, Career, Skill, Buff, Gear };
 
 struct CommandSignature {
     std::string_view name;

@@ -50,8 +50,8 @@ public:
     /// Runs a block, if there is one of that name, right after the current line. Its lines read "@anchor.key".
     void gotoAnchor(std::string_view name, const Record& anchorParams = {});
 
-    /// A text is typed as a parameter would be. False or an absent value unsets the variable.
-    void set(std::string_view variable, const ScriptValue& content);
+    /// False or an absent value unsets the variable.
+    void set(const std::string& variable, ScriptValue content);
     const ScriptValue& get(std::string_view variable) const;
 
     /// Stops the runner for good.
@@ -69,7 +69,8 @@ private:
     void finish();
     void execute(const QueuedLine& line);
     ScriptValue substitute(const Value& param, const Record& anchorParams) const;
-    void insertNext(ScriptLine line);
+    void queueGoto(const Value& block);
+    std::deque<QueuedLine>::iterator at(int position);
     void wait(const ScriptCall& call);
     void defineBlock(const ScriptCall& call);
     void gotoRandom(const ScriptCall& call);
@@ -81,7 +82,7 @@ private:
     std::map<std::string, std::vector<QueuedLine>, std::less<>> anchors_;
     std::map<std::string, Command, std::less<>> methodObj_;
     std::function<void()> onFinished_;
-    bool isWaiting_ = false;
+    bool isWaiting_ = false;  ///< Set by a line that stays first for another frame.
     Lifetime lifetime_;
 };
 

@@ -15,8 +15,18 @@ class ScriptRunner;
 struct ScriptValue {
     Value value;
     std::any object;
+    bool (*isSameObject)(const std::any&, const std::any&) = nullptr;
+
+    template <std::equality_comparable T>
+    static ScriptValue holding(T object) {
+        return {Value(), std::move(object), [](const std::any& own, const std::any& other) {
+                    const T* typed = std::any_cast<T>(&other);
+                    return typed && *typed == std::any_cast<const T&>(own);
+                }};
+    }
 
     bool isAbsent() const { return value.isAbsent() && !object.has_value(); }
+    bool operator==(const ScriptValue& other) const;
 };
 
 /// Positions count from 1. An accessor that returns no optional or pointer throws for a parameter that is absent or of
@@ -63,7 +73,12 @@ public:
 
     /// Stores a result in the variable that the parameter names.
     void store(int position, const Value& result) const;
-    void storeObject(int position, std::any object) const;
+    template <class T>
+    void storeObject(int position, T object) const {
+        assign(position, ScriptValue::holding(std::move(object)));
+    }
+    /// Stores the content as it is, where `store` reads a text such as "12" as a number.
+    void assign(int position, ScriptValue content) const;
     /// Runs the block that the parameter names, if any, right after this command.
     void jump(int position, const Record& anchorParams = {}) const;
 
