@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "common/mgr_lang.h"
 #include "game/mgr_game.h"
 #include "game/script/script_text.h"
 
@@ -62,7 +61,8 @@ std::vector<const QuestRecord*> QuestManager::openQuests() const {
 
 bool QuestManager::accept(std::string_view questId) {
     if (getState(questId) != QS_NOT_AVALIABLED) return false;
-    writeEntry(questId, Record{{"state", static_cast<int>(QS_ACCEPTED_UNCOMPLETED)}, {"data", game_.questData.at(questId).save_data}});
+    writeEntry(questId, Record{{"state", static_cast<int>(QS_ACCEPTED_UNCOMPLETED)},
+                               {"data", game_.questData.at(questId).save_data}});
     announce("tip.accept_new_quest", questId);
     return true;
 }
@@ -130,7 +130,8 @@ void QuestManager::writeEntry(std::string_view questId, Value entry) {
 }
 
 void QuestManager::announce(std::string_view tipKey, std::string_view questId) {
-    game_.showtip(tipKey, {language_.getString("quest." + std::string(questId) + ".name")});
+    // A key in braces shows as its text.
+    game_.showtip(tipKey, {"{quest." + std::string(questId) + ".name}"});
 }
 
 }  // namespace gm

@@ -10,11 +10,11 @@
 namespace gm {
 
 class GameManager;
-class Language;
 struct QuestRecord;
 
 /// What a quest's condition can test. An item with any other operator is passed over.
-inline constexpr std::array<std::string_view, 6> QUEST_RELATIONS = {"equal", "greater_equal", "lesser_equal", "greater", "lesser", "got"};
+inline constexpr std::array<std::string_view, 6> QUEST_RELATIONS = {"equal",   "greater_equal", "lesser_equal",
+                                                                    "greater", "lesser",        "got"};
 
 struct QuestProgress {
     bool holds = false;
@@ -28,7 +28,7 @@ public:
     /// Leaves for the battle of a map point, at that level or its own. Throws when the point has no battlefield.
     using BattleStarter = std::function<void(const std::string& mapId, std::optional<int> level)>;
 
-    QuestManager(GameManager& game, const Language& language, BattleStarter goBattle) : goBattle(std::move(goBattle)), game_(game), language_(language) {}
+    QuestManager(GameManager& game, BattleStarter goBattle) : goBattle(std::move(goBattle)), game_(game) {}
 
     const BattleStarter goBattle;
 
@@ -58,7 +58,6 @@ private:
     void announce(std::string_view tipKey, std::string_view questId);
 
     GameManager& game_;
-    const Language& language_;
 };
 
 /// The tutorial's quest. Much of the game stays shut until it is finished.

@@ -21,7 +21,7 @@ template <class Host>
 struct HostCommand {
     std::string_view name;
     std::function<void(Host&, const ScriptCall&)> run;
-    std::vector<Arg> params = {};
+    std::vector<Arg> params;
 };
 
 /// A set needs no host until it is installed, so scripts can be checked against it without running the game.
