@@ -32,8 +32,9 @@ Settings::Settings(Folders folders, const BuildConfig& cfg, Cipher enc, Log& log
 void Settings::init() {
     load();
     incInt("launchTimes", SaveMode::NoSave);
-    te_.addTask(lifetime_,
-                {.name = "saveTask", .spendTime = SAVE_TICK, .loop = LOOP_FOREVER, .onEnded = [this] { onSaveTick(); }});
+    te_.addTask(lifetime_, {.name = "saveTask", .spendTime = SAVE_TICK, .loop = LOOP_FOREVER, .onEnded = [this] {
+                                onSaveTick();
+                            }});
 }
 
 void Settings::load() {

@@ -100,7 +100,8 @@ TransitionChain TransitionChains::loop(Node& target, std::vector<ChainStep> step
 
 TransitionChain TransitionChains::start(Node& target, std::vector<ChainStep> steps, std::function<void()> onComplete,
                                         bool loops) {
-    const auto run = std::make_shared<TransitionChain::Run>(tweens_, target, std::move(steps), std::move(onComplete), loops);
+    const auto run =
+        std::make_shared<TransitionChain::Run>(tweens_, target, std::move(steps), std::move(onComplete), loops);
     run->proceed();
     TransitionChain chain;
     chain.run_ = run;

@@ -23,7 +23,8 @@ public:
     virtual void pauseMusic() {}
     virtual void stopMusic() {}
 
-    /// Returns the channel, or nothing when the file cannot be played or every channel is busy. The callback is required.
+    /// Returns the channel, or nothing when the file cannot be played or every channel is busy. The callback is
+    /// required.
     virtual std::optional<int> playSound(Owner, const Path& /*file*/, int /*repeats*/,
                                          std::function<void()> /*onComplete*/) {
         return MUSIC_CHANNEL + 1;

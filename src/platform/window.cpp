@@ -42,11 +42,13 @@ Window::Window(const WindowOptions& options) {
     } else {
         startVideo();
         window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                       height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+                                       height, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
         if (window_) {
             SDL_SetWindowMinimumSize(window_.get(), toInt(ART_PIXELS.width), toInt(ART_PIXELS.height));
             // No vertical sync: the game keeps its own pace, whatever the monitor's.
             renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+            // Making the renderer may remake the window, and hiding a shown one would count as a suspension.
+            SDL_ShowWindow(window_.get());
         }
     }
     if (!renderer_) fail("cannot open a window: {}", SDL_GetError());

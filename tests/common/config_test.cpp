@@ -22,7 +22,8 @@ TEST(CipherTest, TheKeySlipsOnAfterEachRound) {
 TEST_F(ConfigTest, EachStoreReadsItsOwnColumnOfAFileInAnyForm) {
     const std::string json = R"({"on": {"type": "Bool", "default": "TRUE", "apple": "", "google": "false"},
                                  "id": {"type": "string", "default": "d", "apple": "a", "google": ""}})";
-    for (const auto& [platform, stored, isOn, id] : std::vector<std::tuple<std::string, std::string, bool, std::string>>{
+    for (const auto& [platform, stored, isOn, id] :
+         std::vector<std::tuple<std::string, std::string, bool, std::string>>{
              {"iPhone OS", json, true, "a"},
              {"Android", "\xEF\xBB\xBF" + json, false, "d"},
              {"Linux", enc.toNzText(json), true, "d"}}) {

@@ -39,7 +39,12 @@ protected:
     TaskEngine te{clock, onFrame};
     std::vector<std::string> alerts;
     std::function<void()> acceptNewerSave;
-    Settings settings{folders, cfg, enc, log, clock, te,
+    Settings settings{folders,
+                      cfg,
+                      enc,
+                      log,
+                      clock,
+                      te,
                       {.showAlert = [this](const std::string&, const std::string& text) { alerts.push_back(text); },
                        .offerNewerSave = [this](std::function<void()> onOk) { acceptNewerSave = std::move(onOk); }}};
     Lifetime lifetime;

@@ -45,7 +45,8 @@ protected:
 };
 
 TEST(PluginEventTest, ReadsPairsAndBareItems) {
-    EXPECT_EQ(encodeJson(parsePluginEvent("result:TRUE|b||false|7|c:x:y|").entries), R"({"result":true,"1":"b","2":7,"c":"x"})");
+    EXPECT_EQ(encodeJson(parsePluginEvent("result:TRUE|b||false|7|c:x:y|").entries),
+              R"({"result":true,"1":"b","2":7,"c":"x"})");
 }
 
 TEST_F(PluginBridgeTest, TheServersIdsComeFirstWhenTheyAreComplete) {

@@ -42,8 +42,9 @@ TEST_F(TaskEngineTest, PausedTimeDoesNotCountAndSetJumps) {
 TEST_F(TaskEngineTest, CallbacksMayChangeAnyTask) {
     std::string order;
     Lifetime doomed;
-    TaskPtr closing = te.addTask(lifetime, {.onProgressing = [&](double, double) { std::exchange(closing, {})->stop(); },
-                                            .onEnded = [&] { order += '!'; }});
+    TaskPtr closing =
+        te.addTask(lifetime, {.onProgressing = [&](double, double) { std::exchange(closing, {})->stop(); },
+                              .onEnded = [&] { order += '!'; }});
     te.addTask(lifetime, {.onEnded = [&] {
                    for (int i = 0; i < 100; ++i) te.addTask(lifetime, {});
                    te.every(lifetime, 0, [&] { te.clear(), order += 'c'; });

@@ -15,8 +15,14 @@ using testing::IsEmpty;
 using Cases = std::vector<std::pair<Value, Value>>;
 
 TEST(PairListTest, TypesParts) {
-    for (const auto& [text, typed] : Cases{{"TRUE", true}, {" 0x10 ", 16}, {"1.50", 1.5}, {"1e3", 1000}, {"1e2x", "1e2x"},
-                                           {"inf", "inf"}, {"nan", "nan"}, {"", ""}}) {
+    for (const auto& [text, typed] : Cases{{"TRUE", true},
+                                           {" 0x10 ", 16},
+                                           {"1.50", 1.5},
+                                           {"1e3", 1000},
+                                           {"1e2x", "1e2x"},
+                                           {"inf", "inf"},
+                                           {"nan", "nan"},
+                                           {"", ""}}) {
         EXPECT_EQ(fixType(text), typed) << text.toText();
     }
     for (const Value& unset : List{0, -1, "", List{}, Record{}, false, Value()}) EXPECT_FALSE(testValue(unset));
@@ -50,18 +56,23 @@ TEST(TextUtilsTest, Splits) {
     EXPECT_THAT(splitString("|a||", "|"), ElementsAre("", "a", "", ""));
     EXPECT_THAT(splitString("a<br>b<br>c", "<br>", 2), ElementsAre("a", "b"));
     EXPECT_THAT(splitString("ab", ""), ElementsAre("a", "b"));
-    EXPECT_THAT(utf8_str2Tab("\x80" "aé灰\xFF\x80"), ElementsAre("a", "é", "灰"));
+    EXPECT_THAT(utf8_str2Tab("\x80"
+                             "aé灰\xFF\x80"),
+                ElementsAre("a", "é", "灰"));
     EXPECT_EQ(utf8_getUTFLenWithCount("灰沼", 0), 3);
 }
 
 TEST(TextUtilsTest, WritesParametersNumbersAndTimes) {
-    for (const auto& [value, text] : Cases{{"a b\nc", "a+b%0D%0Ac"}, {12.5, "12%2E5"}, {"é&", "%C3%A9%26"}, {false, ""}}) {
+    for (const auto& [value, text] :
+         Cases{{"a b\nc", "a+b%0D%0Ac"}, {12.5, "12%2E5"}, {"é&", "%C3%A9%26"}, {false, ""}}) {
         EXPECT_EQ(urlencode(value), text.asText());
     }
-    for (const auto& [value, text] : Cases{{999, "999"}, {"1234567", "1,234,567"}, {-0.5, "-1"}, {-100000, "-100,000"}}) {
+    for (const auto& [value, text] :
+         Cases{{999, "999"}, {"1234567", "1,234,567"}, {-0.5, "-1"}, {-100000, "-100,000"}}) {
         EXPECT_EQ(formatNumber(value), text.asText());
     }
-    for (const auto& [seconds, text] : Cases{{90061, "1d 1h1m1s"}, {86400, "1d "}, {59.9, "59s"}, {0.9, ""}, {-10, ""}}) {
+    for (const auto& [seconds, text] :
+         Cases{{90061, "1d 1h1m1s"}, {86400, "1d "}, {59.9, "59s"}, {0.9, ""}, {-10, ""}}) {
         EXPECT_EQ(getTimeStringBySec(seconds.asNumber()), text.asText());
     }
     const std::time_t noon = fixDayTime(1'800'000'000);

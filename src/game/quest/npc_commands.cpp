@@ -114,7 +114,9 @@ CommandSet<Npc> Npc::partyCommands() {
 
 CommandSet<Npc> Npc::screenCommands() {
     const auto service = [](const char* overlay) {
-        return [overlay](Npc& npc, Call call) { openOverlay(npc.app_, overlay, NpcServiceParams{call.value(1).toText()}); };
+        return [overlay](Npc& npc, Call call) {
+            openOverlay(npc.app_, overlay, NpcServiceParams{call.value(1).toText()});
+        };
     };
     const auto bench = [](const char* layout, const char* tab) {
         return [=](Npc& npc, Call call) { openOverlay(npc.app_, "pop_craft", CraftParams{call.text(1), layout, tab}); };

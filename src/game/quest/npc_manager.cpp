@@ -15,7 +15,9 @@ constexpr std::string_view ELEMENT_PREFIX = "npc";
 }  // namespace
 
 bool NpcManager::isPresent(const NpcRecord& record) const {
-    const auto holds = [&](const Amounts::Entry& pair) { return static_cast<int>(app_.mgr_quest.getState(pair.name)) == pair.amount; };
+    const auto holds = [&](const Amounts::Entry& pair) {
+        return static_cast<int>(app_.mgr_quest.getState(pair.name)) == pair.amount;
+    };
     if (!record.appear_quest.empty()) return std::ranges::any_of(record.appear_quest, holds);
     return std::ranges::none_of(record.disappear_quest, holds);
 }
@@ -79,14 +81,9 @@ void NpcManager::answer(Npc& npc) {
 
     const QuestRecord& quest = app_.mgr_game.questData.at(*npc.questId);
     switch (app_.mgr_quest.getState(quest.id)) {
-        case QS_NOT_AVALIABLED:
-            speaker_ = &npc;
-            return startDeal(npc, quest.accept_script);
-        case QS_ACCEPTED_UNCOMPLETED:
-            npc.showMark(QuestMark::TooEarly);
-            return npc.script.run(quest.uncomplete_script);
-        case QS_ACCEPTED_COMPLETED:
-            return startDeal(npc, quest.complete_script);
+        case QS_NOT_AVALIABLED: speaker_ = &npc; return startDeal(npc, quest.accept_script);
+        case QS_ACCEPTED_UNCOMPLETED: npc.showMark(QuestMark::TooEarly); return npc.script.run(quest.uncomplete_script);
+        case QS_ACCEPTED_COMPLETED: return startDeal(npc, quest.complete_script);
     }
 }
 
