@@ -1,9 +1,20 @@
 #include "game/roles/role_looks.h"
 
+#include <array>
+
 #include "base/error.h"
 #include "base/random.h"
 
 namespace gm {
+namespace {
+
+/// The draws follow this order, so that one seed always gives one look.
+constexpr std::array<std::string_view, 10> BODY_PARTS = {"head",  "body",  "face", "arm_1", "arm_2",
+                                                         "arm_3", "waist", "leg",  "hair",  "shoulder"};
+/// Every sex has this many sets; the draw does not depend on the data.
+constexpr int LOOK_SETS = 3;
+
+}  // namespace
 
 RoleModel RoleLooks::getRandomModel(std::string_view sex, Random& random) const {
     const auto sets = bySex.find(sex);
