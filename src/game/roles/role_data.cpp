@@ -288,7 +288,7 @@ Value RoleData::toValue() const {
     Writer out(source);
     writeTraits(out, *this);
     out.put("id", id, "");
-    out.put("career", career, "");
+    out.put("career", career, id);
     out.putOptional("sid", sid ? Value(*sid) : Value());
     out.putOptional("ver", ver);
     out.put("sexual", sexual, "");
