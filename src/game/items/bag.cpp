@@ -144,7 +144,13 @@ void Bag::addCoin(double amount, bool silent) {
 
 List Bag::entries() const {
     const Value& bag = save_.get(BAG);
-    return bag.isList() ? bag.asList() : List();
+    if (bag.isList()) return bag.asList();
+    // A save may hold the list as a record of its elements; it is written back as a list.
+    List elements;
+    if (bag.isRecord()) {
+        for (const auto& entry : bag.asRecord()) elements.push_back(entry.second);
+    }
+    return elements;
 }
 
 void Bag::store(List bag) {
