@@ -28,7 +28,7 @@ TEST(RoleNumbers, HirePriceCountsLevelsUpToTheHighest) {
         RoleData role;
         role.price = c.price;
         role.level = c.level;
-        EXPECT_DOUBLE_EQ(hirePrice(role), c.total) << c.price << " x " << c.level;
+        EXPECT_EQ(hirePrice(role), c.total) << c.price << " x " << c.level;  // exactly: coins are compared with it
     }
 }
 

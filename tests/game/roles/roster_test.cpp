@@ -151,7 +151,7 @@ TEST_F(RosterTest, TheFallenFillTheGraveyardAndTheirPriceRises) {
     EXPECT_EQ(graves.size(), 10u);
     EXPECT_EQ(graves.front().sid, fallen[1]);
     EXPECT_EQ(graves.back().sid, fallen.back());
-    EXPECT_DOUBLE_EQ(hirePrice(graves.back()), 33);
+    EXPECT_EQ(hirePrice(graves.back()), 33);
     EXPECT_EQ(sids(roster.recruitList()), (std::vector<int>{fallen[9], fallen[10]}));
     EXPECT_TRUE(roster.getSavedTeam().empty());
 
