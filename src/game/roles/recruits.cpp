@@ -4,6 +4,7 @@
 #include "base/number.h"
 #include "base/random.h"
 #include "game/data/game_data.h"
+#include "game/roles/role_steps.h"
 #include "game/roles/roster.h"
 #include "game/save_game.h"
 
@@ -40,9 +41,7 @@ NameRecord Roster::genRandomName(std::string_view sex) {
 
 Names Roster::recruitableCareers() const {
     Names careers = namesOf(save_.get("unlocked_career"));
-    const Value& bag = save_.get("bag");
-    if (!bag.isList()) return careers;
-    for (const Value& entry : bag.asList()) {
+    for (const Value& entry : savedList(save_.get("bag"))) {
         const ItemKey key(entry["id"].toText());
         if (key.isBound() || !key.text().starts_with(CARD_PREFIX)) continue;
         careers.push_back(std::string(CARD_CAREER_PREFIX) + key.baseId().substr(CARD_PREFIX.size()));

@@ -1,4 +1,4 @@
-// The steps that completing a hero and building an enemy share.
+// What the roster, hero completion and enemy generation share.
 #pragma once
 
 #include "game/roles/role_data.h"
@@ -7,6 +7,9 @@ namespace gm {
 
 class ItemCatalog;
 struct GameData;
+
+/// The elements of a saved list. A save may hold one as a record of its elements.
+List savedList(const Value& saved);
 
 /// The record of the role's career, found by `career` or else by `id`; null for a career that the table lacks.
 const CareerRecord* careerOf(const RoleData& role, const GameData& data);

@@ -35,10 +35,19 @@ bool isOfCareer(const RoleData& role, std::string_view careerId) {
 
 }  // namespace
 
+List savedList(const Value& saved) {
+    if (saved.isList()) return saved.asList();
+    // A save may hold a list as a record of its elements; it is written back as a list.
+    List elements;
+    if (saved.isRecord()) {
+        for (const auto& element : saved.asRecord()) elements.push_back(element.second);
+    }
+    return elements;
+}
+
 std::vector<RoleData> Roster::readRoles(std::string_view property) const {
-    const Value& list = save_.get(property);
+    const Value list = savedList(save_.get(property));
     std::vector<RoleData> roles;
-    if (list.isAbsent()) return roles;
     for (const Fields& fields : recordsOf(list, fmt::format("save: {}", property))) {
         roles.push_back(RoleData::parse(fields));
     }
@@ -74,7 +83,7 @@ bool Roster::changeRole(int sid, const std::function<void(RoleData&)>& change) {
     if (found == team.end()) return false;
     change(*found);
     // Only the changed record is written anew, so that the others stay exactly as they were read.
-    List list = save_.get(TEAM).asList();
+    List list = savedList(save_.get(TEAM));
     list[found - team.begin()] = found->toValue();
     save_.set(TEAM, std::move(list));
     return true;
@@ -87,7 +96,7 @@ int Roster::addToTeam(RoleData role) {
         role.sid = sid;
         role.ver = version_;
     }
-    List team = save_.get(TEAM).isAbsent() ? List{} : save_.get(TEAM).asList();
+    List team = savedList(save_.get(TEAM));
     team.push_back(role.toValue());
     save_.set(TEAM, std::move(team));
     save_.save();

@@ -46,6 +46,19 @@ TEST_F(RosterTest, AnAbsentHelmetFlagCountsAsShown) {
     }
 }
 
+TEST_F(RosterTest, ASavedListMayBeARecordOfItsElements) {
+    RoleData hero = data.careerData.at("c_brute");
+    hero.sid = 4;
+    const Value first = hero.toValue();
+    hero.sid = 9;
+    save.set("team", Record{{"1", first}, {"2", hero.toValue()}});
+    EXPECT_EQ(sids(roster.getSavedTeam()), (std::vector<int>{4, 9}));
+
+    EXPECT_TRUE(roster.editRole(9, [](RoleData& role) { role.level = 3; }));
+    EXPECT_TRUE(save.get("team").isList());
+    EXPECT_EQ(roster.getSavedRole(9)->level, 3);
+}
+
 TEST_F(RosterTest, HiringGivesSerialsAndVersion) {
     EXPECT_TRUE(roster.getSavedTeam().empty());
     EXPECT_EQ(hire("c_brute"), 1);
