@@ -1,5 +1,8 @@
 #include "game/remote/remote_state.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "base/error.h"
 #include "common/cfg.h"
 #include "common/conn.h"
@@ -33,7 +36,10 @@ bool isSet(const Value& flag) {
 
 /// Only web pages are opened: any other scheme could start a program or open a local file.
 bool isWebAddress(std::string_view url) {
-    return url.starts_with("http://") || url.starts_with("https://");
+    std::string scheme(url.substr(0, url.find(':')));
+    std::ranges::transform(scheme, scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+    const bool isWeb = scheme == "http" || scheme == "https";
+    return isWeb && url.substr(scheme.size()).starts_with("://");
 }
 
 }  // namespace
