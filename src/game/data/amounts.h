@@ -26,6 +26,8 @@ public:
     double operator[](std::string_view name) const { return find(name).value_or(0); }
     void set(std::string_view name, double amount);
     void add(std::string_view name, double amount) { set(name, (*this)[name] + amount); }
+    /// Keeps a further entry for a name already held, as data texts such as "q:2|q:3" do; `find` sees the first.
+    void append(std::string name, double amount) { entries_.push_back({std::move(name), amount}); }
     void erase(std::string_view name);
 
     const std::vector<Entry>& entries() const { return entries_; }

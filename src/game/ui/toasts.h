@@ -3,7 +3,6 @@
 
 #include <deque>
 #include <functional>
-#include <variant>
 
 #include "base/lifetime.h"
 #include "base/value.h"
@@ -12,6 +11,7 @@
 namespace gm {
 
 class GameManager;
+class Node;
 class TuiObject;
 struct Services;
 
@@ -32,21 +32,20 @@ public:
     void showServerTip(const std::string& text);
 
 private:
-    struct TextTip {
-        std::string langKey;
-        List values;
-    };
-    using Tip = std::variant<TextTip, ItemTip>;
+    /// A toast that waits its turn: it builds its layout only when it is shown.
+    using Tip = std::function<std::shared_ptr<TuiObject>()>;
 
     void request(Tip tip);
     void showNext();
+    bool isTipShown() const;
     std::shared_ptr<TuiObject> textLayout(const std::string& text);
     std::shared_ptr<TuiObject> itemLayout(const ItemTip& tip);
-    void slide(const std::shared_ptr<TuiObject>& layout, std::function<void()> onGone);
+    /// Puts the layout over every scene, lets it slide in and out, and removes it.
+    std::shared_ptr<Node> slide(const std::shared_ptr<TuiObject>& layout, std::function<void()> onGone);
 
     Services& services_;
     GameManager& game_;
-    bool isTipShown_ = false;
+    std::weak_ptr<Node> shownTip_;  ///< The queued toast on screen; one removed from outside frees the queue.
     std::deque<Tip> tipsCache_;
     Lifetime lifetime_;
 };

@@ -1,0 +1,80 @@
+#include "game/ui/toasts.h"
+
+#include "common/mgr_audio.h"
+#include "common/mgr_lang.h"
+#include "common/services.h"
+#include "common/transition_sp.h"
+#include "common/ui/mgr_tui.h"
+#include "platform/display/display.h"
+
+namespace gm {
+namespace {
+
+constexpr std::string_view TIP_SOUND = "tip";
+constexpr const char* TEXT_LAYOUT = "obj_tip.tui";
+/// Where a toast rests: this far below the top of the screen.
+constexpr double RESTING_Y = 32;
+constexpr double SLIDE_TIME = 200;
+constexpr double HOLD_TIME = 2000;
+
+}  // namespace
+
+void Toasts::showtip(std::string_view langKey, const List& values) {
+    request([this, langKey = std::string(langKey), values] {
+        return textLayout(services_.mgr_lang.getString(langKey, values));
+    });
+}
+
+void Toasts::showServerTip(const std::string& text) {
+    services_.mgr_audio.playSound(TIP_SOUND);
+    slide(textLayout(text), {});
+}
+
+void Toasts::request(Tip tip) {
+    services_.mgr_audio.playSound(TIP_SOUND);
+    if (isTipShown()) {
+        tipsCache_.push_back(std::move(tip));
+        return;
+    }
+    shownTip_ = slide(tip(), [this] { showNext(); });
+}
+
+void Toasts::showNext() {
+    shownTip_.reset();
+    if (tipsCache_.empty()) return;
+    Tip next = std::move(tipsCache_.front());
+    tipsCache_.pop_front();
+    request(std::move(next));
+}
+
+bool Toasts::isTipShown() const {
+    const auto shown = shownTip_.lock();
+    return shown && !shown->isRemoved();
+}
+
+TuiPtr Toasts::textLayout(const std::string& text) {
+    TuiPtr layout = services_.mgr_tui.load(TEXT_LAYOUT);
+    layout->label("lblCaption").setText(text);
+    return layout;
+}
+
+std::shared_ptr<Node> Toasts::slide(const TuiPtr& layout, std::function<void()> onGone) {
+    // The layout keeps its own place in the holder, which alone moves and fades.
+    const auto holder = std::make_shared<Group>();
+    holder->insert(layout);
+    layout->setPos({(services_.display.contentSize().width - layout->tui_content_width) / 2, 0});
+    services_.display.stage().insert(holder);
+    services_.transitionSP.to(
+        *holder,
+        {{.time = 0, .y = 0, .alpha = 0},
+         {.time = SLIDE_TIME, .y = RESTING_Y, .alpha = 1},
+         {.time = HOLD_TIME},
+         {.time = SLIDE_TIME, .y = 0, .alpha = 0}},
+        Owner(lifetime_).guard([holder = std::weak_ptr<Group>(holder), onGone = std::move(onGone)] {
+            if (const auto gone = holder.lock()) gone->removeSelf();
+            if (onGone) onGone();
+        }));
+    return holder;
+}
+
+}  // namespace gm
