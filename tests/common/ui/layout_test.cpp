@@ -2,6 +2,8 @@
 #include "common/ui/aparticle.h"
 #include "common/ui/mgr_msgbox.h"
 #include "common/ui/ui_progressbar.h"
+#include "common/ui/ui_text.h"
+#include "platform/platform.h"
 #include "platform/tweens.h"
 #include "ui_test.h"
 
@@ -43,6 +45,26 @@ TEST_F(LayoutTest, AnchorsPicturesAndPanelsAndCountsFromTheMiddleOfAPictureGroup
     EXPECT_EQ(root->node("pnl").contentBounds(), (Box{10, 74, 50, 16}));
     EXPECT_EQ(root->node("corner").localToContent({}), (Point{80, 70}));
     EXPECT_FALSE(root->tui_all("skipped"));
+}
+
+TEST_F(LayoutTest, AGroupWithoutASizeLendsItsChildrenWhatItShows) {
+    const TuiPtr root = show(R"({"type": "group", "id": "bare", "children": [
+        {"type": "sprite", "image": "images/ui/btn_square.png"},
+        {"type": "rect", "id": "half", "boxsize": [50, 50, 1]}]})");
+    EXPECT_EQ(root->node("half").layoutSize(), (Size{20, 20}));
+}
+
+TEST_F(LayoutTest, ATextInputFillsItsBoxAndTakesItsSizeFromTheRecord) {
+    const auto fieldOf = [&](const std::string& fontSize) {
+        const TuiPtr root = show(R"({"type": "inputtext", "id": "inputName", "pos": [100, 50, 1], "anchor": [0.5, 0.5],
+            "boxsize": [140, 36, 0], "text": "Wren", "focusKeyboard": true)" +
+                                 fontSize + "}");
+        EXPECT_EQ(root->inputText("inputName").piece().getText(), "Wren");
+        EXPECT_EQ(root->inputText("inputName").contentBounds(), (Box{30, 32, 140, 36}));
+        return app().platform.keyboard().focus();
+    };
+    EXPECT_EQ(fieldOf(R"(, "fontsize": 32)")->options().fontSize, 16);
+    EXPECT_EQ(fieldOf("")->options().fontSize, 20) << "a piece without a size does not halve its own";
 }
 
 TEST_F(LayoutTest, AReferenceSizeHoldsAtEveryDepthAndALabelKeepsItsFirstBox) {
