@@ -1,4 +1,6 @@
+#include "common/mgr_res.h"
 #include "common/taskengine.h"
+#include "common/ui/asprite.h"
 #include "common/ui/aparticle.h"
 #include "common/ui/mgr_msgbox.h"
 #include "common/ui/ui_progressbar.h"
@@ -138,11 +140,15 @@ TEST_F(LayoutTest, AListenerMayTearItsOwnLayoutDown) {
 }
 
 TEST_F(LayoutTest, AThousandBuildsLeaveNothingBehind) {
+    app().aparticle.init(app().mgr_res.readObjfromFile("dat/particle.jsn"));
+    app().mgr_tui.setSpriteData(app().asprite.newSpriteData("dat/sprite_common.jsn"));
     const auto buildAndTearDown = [&] {
         const TuiPtr root = app().mgr_tui.load("ui_sampler.tui");
         scene.insert(root);
         root->button("btnDisabled").setEnabled(false);
         root->button("btnDisabled").setEnabledAni(true);
+        EXPECT_TRUE(root->node("asScene_fire").sprite->isPlaying());
+        EXPECT_TRUE(app().aparticle.findType("holy"));
         std::vector<std::weak_ptr<Node>> nodes;
         root->tui_all_alltype([&](Node& node) { nodes.push_back(node.shared_from_this()); });
         step();
