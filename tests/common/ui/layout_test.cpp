@@ -1,7 +1,7 @@
 #include "common/mgr_res.h"
 #include "common/taskengine.h"
-#include "common/ui/asprite.h"
 #include "common/ui/aparticle.h"
+#include "common/ui/asprite.h"
 #include "common/ui/mgr_msgbox.h"
 #include "common/ui/ui_progressbar.h"
 #include "common/ui/ui_text.h"
@@ -112,6 +112,13 @@ TEST_F(LayoutTest, FillsTemplatesInOrder) {
     EXPECT_EQ(label.setTextParams({Value(), false}), "{1}/false {10}");
     label.setText("something else");
     EXPECT_EQ(label.setTextParams({"{2}", 7}), "7/7 {10}");
+}
+
+TEST_F(LayoutTest, AColourOnTheByteScaleGivesFullChannels) {
+    auto& label = static_cast<FontLabel&>(
+        show(R"({"type": "label", "id": "l", "text": "Hm.", "anchor": [0, 0], "boxsize": [0, 0, 0]})")->label("l"));
+    label.setColor({255, 255, 0, 255});
+    EXPECT_EQ(label.textObject().fill, (Color{1, 1, 0, 1}));
 }
 
 TEST_F(LayoutTest, AButtonRisesAgainHoweverThePressEnds) {
