@@ -327,6 +327,42 @@ void checkTexts(Content& content, const GameData& data) {
     for (const CareerRecord& career : data.careerData) require("career." + career.id);
 }
 
+/// Every property that items, effects, elixirs and growth name has a style of its own, and the plain look resets
+/// every body part.
+void checkNamedProperties(Content& content, const GameData& data) {
+    const auto require = [&](const std::string& file, const std::string& id, const std::string& field,
+                             const Amounts& amounts) {
+        for (const auto& [name, amount] : amounts) {
+            if (propertyStyle(name).name.empty()) content.report({file, id, field}, "no property style for " + name);
+        }
+    };
+    for (const ItemRecord& item : data.itemsData) {
+        require("dat/items.jsn", item.id, "properties", item.properties);
+        require("dat/items.jsn", item.id, "bag_use_effect", item.bag_use_effect);
+    }
+    for (const ItemEffectRecord& effect : data.itemEffData)
+        require("dat/items_eff.jsn", effect.id, "property", effect.property);
+    for (const CareerRecord& career : data.careerData) require("dat/career.jsn", career.id, "upgrade", career.upgrade);
+    for (const std::string_view part :
+         {"head", "body", "face", "arm_1", "arm_2", "arm_3", "waist", "leg", "hair", "shoulder"}) {
+        if (!data.roleLooks.plain.contains(part))
+            content.report({"dat/role_looks.jsn", "plain"}, "does not reset " + std::string(part));
+    }
+}
+
+void checkRecipes(Content& content, const GameData& data) {
+    int position = 0;
+    for (const CraftRecipe& recipe : data.craftData) {
+        const Place place{"dat/craft.jsn", fmt::format("[{}]", ++position)};
+        if (!data.itemsData.contains(recipe.item_id.baseId()))
+            content.report(place, "no item " + recipe.item_id.text());
+        if (!recipe.npc.empty() && !data.npcData.contains(recipe.npc)) content.report(place, "no NPC " + recipe.npc);
+        for (const auto& [item, amount] : recipe.material) {
+            if (!data.itemsData.contains(item)) content.report(place, "no material " + item);
+        }
+    }
+}
+
 void checkData(Content& content) {
     checkFiles(content);
     const GameData data = loadEachRecord(content);
@@ -351,6 +387,8 @@ void checkData(Content& content) {
     checkCards(content, data);
     checkStory(content, data);
     checkMaps(content, data);
+    checkNamedProperties(content, data);
+    checkRecipes(content, data);
     content.attempt({"images/texture_items.jsn"}, [&] { checkIcons(content, data); });
     content.attempt({"lang/lang_default.jsn"}, [&] { checkTexts(content, data); });
 }
