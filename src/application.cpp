@@ -21,6 +21,7 @@
 #include "common/ui/mgr_tui.h"
 #include "config.h"
 #include "game/app.h"
+#include "game/ui/navigation.h"
 #include "platform/device.h"
 #include "platform/dialogs.h"
 #include "platform/display/display.h"
@@ -79,7 +80,7 @@ public:
 
 private:
     void initServices();
-    void openFirstScene();
+    void openFirstScene(SceneOptions options = {});
     void onAppEvent(AppEvent event);
     void captureScreen();
     SettingsPrompts settingsPrompts();
@@ -157,7 +158,9 @@ void Application::Parts::start() {
     registerScenes(app_);
     openFirstScene();
     settings_.clearTemp();
-    settings_.onAdopted.listen(lifetime_, [this] { openFirstScene(); });
+    // A newer cloud copy has replaced the save: the game starts again, as after any other change of scene.
+    settings_.onAdopted.listen(
+        lifetime_, [this] { openFirstScene({.effect = SceneEffect::CrossFade, .time = SCREEN_CHANGE_TIME}); });
     platform_.onAppEvent.listen(lifetime_, [this](AppEvent event) { onAppEvent(event); });
     platform_.onAppEvent.emit(AppEvent::Start);
 }
@@ -173,8 +176,9 @@ void Application::Parts::initServices() {
     }
 }
 
-void Application::Parts::openFirstScene() {
-    if (std::ranges::count(app_.scenes.names(), FIRST_SCENE) > 0) app_.scenes.gotoScene(FIRST_SCENE);
+void Application::Parts::openFirstScene(SceneOptions options) {
+    if (std::ranges::count(app_.scenes.names(), FIRST_SCENE) > 0)
+        app_.scenes.gotoScene(FIRST_SCENE, std::move(options));
 }
 
 void Application::Parts::onAppEvent(AppEvent event) {
@@ -185,7 +189,7 @@ void Application::Parts::onAppEvent(AppEvent event) {
 void Application::Parts::captureScreen() {
     const int number = settings_.getInt("captureIdx");
     const Path file = folders_.documents / ("capture" + std::to_string(number) + ".png");
-    if (app_.display.capture(file)) settings_.set("captureIdx", number + 1.0);
+    if (app_.display.capture(file, CaptureArea::Window)) settings_.set("captureIdx", number + 1.0);
 }
 
 SettingsPrompts Application::Parts::settingsPrompts() {

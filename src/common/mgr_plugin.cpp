@@ -125,8 +125,8 @@ void PluginBridge::showADInterstitial() {
     if (!isLoaded_) return;
     if (!settings_.getBool("ad_interstitial")) return log_.print("show AD Interstitial disabled");
     if (!interstitialCountdown_) {
-        const Value& interval = settings_.get("ad_interstitial_interval");
-        interstitialCountdown_ = interval.isAbsent() ? DEFAULT_INTERSTITIAL_INTERVAL : interval.toNumber().value_or(0);
+        const bool isSet = !settings_.get("ad_interstitial_interval").isAbsent();
+        interstitialCountdown_ = isSet ? settings_.getInt("ad_interstitial_interval") : DEFAULT_INTERSTITIAL_INTERVAL;
     }
     if (*interstitialCountdown_ > 1) {
         --*interstitialCountdown_;

@@ -61,8 +61,9 @@ public:
     void set(std::string_view key, Value value, SaveMode mode = SaveMode::Save);
     /// Stores 0 for anything but a number.
     void setInt(std::string_view key, const Value& value, SaveMode mode = SaveMode::Save);
-    void incInt(std::string_view key, SaveMode mode = SaveMode::Save) { set(key, getNumber(key) + 1, mode); }
-    void decInt(std::string_view key, SaveMode mode = SaveMode::Save) { set(key, getNumber(key) - 1, mode); }
+    /// The whole number, plus or minus one.
+    void incInt(std::string_view key, SaveMode mode = SaveMode::Save) { set(key, getInt(key) + 1, mode); }
+    void decInt(std::string_view key, SaveMode mode = SaveMode::Save) { set(key, getInt(key) - 1, mode); }
     /// Empties the store in memory only.
     void clear() { values_.clear(); }
 

@@ -15,7 +15,9 @@ constexpr long MAX_REDIRECTS = 5;
 constexpr std::size_t MAX_REPLY_BYTES = std::size_t{64} << 20;
 
 bool isLoopback(std::string_view url) {
-    return url.starts_with("http://127.0.0.1:") || url.starts_with("http://localhost:");
+    if (!url.starts_with("http://") && !url.starts_with("https://")) return false;
+    url.remove_prefix(url.find("//") + 2);
+    return url.starts_with("127.0.0.1:") || url.starts_with("localhost:");
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include "base/error.h"
 #include "common/mgr_lang.h"
 #include "common/mgr_settings.h"
+#include "platform/display/pixel_buffer.h"
 #include "platform/platform.h"
+#include "platform/scenes.h"
 #include "support/game_test.h"
 
 namespace gm {
@@ -38,6 +40,23 @@ TEST_F(ApplicationTest, StartUpDeletesACloudCopyLeftBehind) {
     EXPECT_FALSE(fs::exists(copy));
 }
 
+TEST_F(ApplicationTest, ANewerCloudSaveIsTakenOnAtTheOkAndTheGameStartsAgain) {
+    class Splash : public Scene {
+        void create() override {}
+    };
+    app().scenes.add("scn_splash", [](const std::any&) { return std::make_unique<Splash>(); });
+    emptyScene();
+    std::ofstream(options().home / "temp" / SETTINGS_FILE) << R"({"sync_ver": 99, "motto": "from the cloud"})";
+    ASSERT_TRUE(app().mgr_settings.loadFromTemp());
+    EXPECT_TRUE(app().mgr_settings.get("motto").isAbsent());
+
+    tap("btnOk");
+    EXPECT_EQ(app().mgr_settings.getStr("motto"), "from the cloud");
+    EXPECT_EQ(app().scenes.sceneName(), "scn_splash");
+    EXPECT_TRUE(app().scenes.isChanging());
+    untilScene("scn_splash");
+}
+
 TEST_F(ApplicationTest, ASecondGameIsRefusedOnTheSameHomeButNotOnAnother) {
     EXPECT_THAT([&] { Driver({.home = options().home}); }, ThrowsMessage<Error>(HasSubstr("already running")));
 
@@ -66,7 +85,9 @@ TEST(Simulator, NumbersItsScreenshotsAcrossRuns) {
     Driver simulator({.isSimulator = true});
     for (const char* expected : {"capture0.png", "capture1.png"}) {
         simulator.app().platform.onAppEvent.emit(AppEvent::Suspend);
-        EXPECT_TRUE(fs::exists(documentsOf(simulator) / expected));
+        const auto screenshot = PixelBuffer::load(documentsOf(simulator) / expected);
+        ASSERT_TRUE(screenshot);
+        EXPECT_EQ(screenshot->at(0, 0).a, 0) << "where nothing is drawn";
         simulator.restart();
     }
 }

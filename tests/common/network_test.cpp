@@ -157,6 +157,26 @@ TEST_F(ConnTest, TimeOutsRefusalsAndOtherSchemesFail) {
     EXPECT_THAT(refused.reason, HasSubstr("connect"));
 }
 
+TEST_F(ConnTest, AServerWhoseCertificateIsNotTrustedIsRefused) {
+    const ScratchFolder keys;
+    const Path certificate = keys.path() / "certificate.pem", key = keys.path() / "key.pem";
+    const std::string make = fmt::format(
+        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 -subj /CN=127.0.0.1 "
+        "-addext subjectAltName=IP:127.0.0.1 -keyout {} -out {} 2>/dev/null",
+        key.string(), certificate.string());
+    ASSERT_EQ(std::system(make.c_str()), 0);
+    httplib::SSLServer impostor(certificate.c_str(), key.c_str());
+    impostor.Get("/", [](const httplib::Request&, httplib::Response& response) { response.set_content("{}", "text"); });
+    cfg.set("conn.e", fmt::format("https://127.0.0.1:{}/", impostor.bind_to_any_port("127.0.0.1")));
+    std::thread serving([&] { impostor.listen_after_bind(); });
+
+    const ConnEvent event = exchange({.key = "e"});
+    impostor.stop();
+    serving.join();
+    EXPECT_EQ(event.ret, CONN_FAILED);
+    EXPECT_THAT(event.reason, HasSubstr("certificate"));
+}
+
 TEST_F(ConnTest, WhatCannotBeSentReturnsFalse) {
     EXPECT_FALSE(send({}));
     EXPECT_FALSE(send({.key = "upload_img", .method = ConnMethod::UPLOAD, .filename = "a.png"}));

@@ -71,6 +71,19 @@ TEST_F(PluginBridgeTest, EveryThirdOpportunityShowsAnAdvert) {
     EXPECT_THAT(library.shown, ElementsAre("sent", "sent", cfg.text("pangle_rewarded")));
 }
 
+TEST_F(PluginBridgeTest, TheIntervalCountsWholeOpportunities) {
+    settings.set("ad", "chartboost");
+    settings.set("ad_interstitial", "true");
+    bridge.init();
+    for (const auto& [interval, shown] :
+         std::vector<std::pair<Value, std::size_t>>{{1, 6}, {0, 6}, {"x", 6}, {"2.9", 3}}) {
+        settings.set("ad_interstitial_interval", interval);
+        library.shown.clear();
+        for (int opportunity = 0; opportunity < 6; ++opportunity) bridge.showADInterstitial();
+        EXPECT_EQ(library.shown.size(), shown) << interval.toText();
+    }
+}
+
 TEST_F(PluginBridgeTest, TheSimulatorsRewardHasNoResult) {
     device.becomeSimulator();
     settings.set("ad_rewarded", 1);

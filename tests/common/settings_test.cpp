@@ -61,6 +61,10 @@ TEST_F(SettingsTest, ReadsValuesOfOtherKinds) {
     }
     settings.setInt("k", "5");
     EXPECT_EQ(settings.get("k"), Value(0));
+    settings.set("k", "2.5");
+    settings.incInt("k");
+    settings.incInt("absent");
+    EXPECT_EQ(std::pair(settings.get("k"), settings.get("absent")), std::pair(Value(3), Value(1)));
 }
 
 TEST_F(SettingsTest, ARequestThatComesTooSoonIsWrittenASecondLater) {

@@ -5,6 +5,9 @@
 
 #include "platform/audio.h"
 #include "platform/device.h"
+#include "platform/display/display.h"
+#include "platform/folders.h"
+#include "platform/platform.h"
 #include "support/scratch_folder.h"
 
 namespace gm {
@@ -22,6 +25,20 @@ TEST(DeviceTest, OnlyAddressesReachTheOpener) {
     const Device device{.opener = [&](const std::string& url) { opened.push_back(url); }};
     for (const char* url : {"", "--help:x", "/bin/sh", "https://a.example/;rm $x", "mailto:a@b"}) device.openURL(url);
     EXPECT_THAT(opened, testing::ElementsAre("https://a.example/;rm $x", "mailto:a@b"));
+}
+
+TEST(FrameMeterTest, ShowsThePicturesDrawnInTheLastSecond) {
+    const ScratchFolder home;
+    VirtualClock clock;
+    Platform platform(clock, Folders::inHome("res", home.path()), Device());
+    platform.showFrameMeter();
+    for (int picture = 0; picture < 45; ++picture) {
+        clock.advance(1000.0 / 30);
+        platform.step();
+        platform.display().draw();
+    }
+    const auto& meter = dynamic_cast<const Text&>(*platform.display().systemLayer().children().at(0));
+    EXPECT_THAT(meter.text(), testing::StartsWith("30 fps  "));
 }
 
 TEST(AudioTest, TheFirstGameHoldsTheMixerAndTheOthersAreSilent) {

@@ -67,6 +67,8 @@ private:
     const std::vector<RoleData>& computedTeam();
     std::vector<RoleData> readRoles(std::string_view property) const;
     void writeRoles(std::string_view property, const std::vector<RoleData>& roles);
+    /// editRole without asking for a save.
+    bool changeRole(int sid, const std::function<void(RoleData&)>& change);
     void sortLearnableSkills(RoleData& role) const;
     void offerNewSkills(const RoleData& computed);
     void bury(RoleData hero);
@@ -79,6 +81,7 @@ private:
     Value version_;
     std::vector<RoleData> teamCache_;
     Value cachedFrom_;  ///< The saved team that the cache was computed from; any difference makes it stale.
+    bool hasCache_ = false;
 };
 
 }  // namespace gm

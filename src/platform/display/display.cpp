@@ -87,12 +87,26 @@ void Display::draw() {
     Canvas(device_, letterbox(), {0, 0, contentSize_.width, contentSize_.height}).drawNode(*root_);
 }
 
-bool Display::capture(const Path& file) {
+bool Display::capture(const Path& file, CaptureArea area) {
+    if (area == CaptureArea::Window) return captureWindow(file);
     draw();
     const Box shown = letterbox().apply(Box{0, 0, contentSize_.width, contentSize_.height});
     const auto whole = [](double pixels) { return toInt(roundHalfUp(pixels)); };
     PixelBuffer picture = device_->read({whole(shown.x), whole(shown.y), whole(shown.width), whole(shown.height)});
     for (Bgra& pixel : picture.pixels) pixel.a = FULL_CHANNEL;
+    return picture.savePng(file);
+}
+
+bool Display::captureWindow(const Path& file) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(device_->renderer(), &width, &height);
+    const Affine toPixels = letterbox();
+    const Box window = toPixels.inverse().apply(Box{0, 0, static_cast<double>(width), static_cast<double>(height)});
+    PixelBuffer picture = renderOffscreen(device_, width, height, [&] {
+        device_->drawCount = 0;
+        Canvas(device_, toPixels, window).drawNode(*root_);
+    });
+    picture.unpremultiply();
     return picture.savePng(file);
 }
 

@@ -14,6 +14,11 @@ namespace gm {
 
 class TouchRouter;
 
+enum class CaptureArea {
+    Content,  ///< The content alone, opaque.
+    Window,   ///< All that the window shows, what lies beyond the content included, on a transparent background.
+};
+
 class Display {
 public:
     /// Draws with the renderer, which must outlive it, letterboxed into whatever size its output has.
@@ -46,7 +51,7 @@ public:
     /// Draws the tree; presenting it is the window's business.
     void draw();
     /// Draws the tree and writes it as a PNG file.
-    bool capture(const Path& file);
+    bool capture(const Path& file, CaptureArea area = CaptureArea::Content);
 
     int textureCount() const;
     std::size_t textureBytes() const;
@@ -56,6 +61,7 @@ public:
 private:
     /// From content units to the pixels of the renderer's output.
     Affine letterbox() const;
+    bool captureWindow(const Path& file);
 
     Size contentSize_;
     std::shared_ptr<RenderDevice> device_;
