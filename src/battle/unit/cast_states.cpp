@@ -137,7 +137,7 @@ void UnitStates::enterTrajectory(const StateParams& params) {
             flown->removeSelf();
         }
         const UnitPtr caster = weak.lock();
-        if (!caster || caster->isRemoved()) return;
+        if (!caster || caster->isRemoved() || caster->field.isOver()) return;
         caster->states().trajObj.reset();
         caster->secondaryState.switchState(PS_S_ACTION_ATTACK_END, params);
     };

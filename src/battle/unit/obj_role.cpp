@@ -119,7 +119,8 @@ void BattleUnit::enterFrame() {
 
 void BattleUnit::focused() {
     isFocused = true;
-    if (isActing() && !isJumping() && secondaryState.inState({PS_S_MOVE_SELECTED, PS_S_ACTION_CHOOSE_TARGET})) {
+    if (isActing() && !isJumping() && !field.isOver() &&
+        secondaryState.inState({PS_S_MOVE_SELECTED, PS_S_ACTION_CHOOSE_TARGET})) {
         secondaryState.switchState(PS_S_SELECTED);
     }
 }

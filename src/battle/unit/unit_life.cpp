@@ -48,6 +48,8 @@ bool BattleUnit::fallTo(BattleUnit& striker) {
 }
 
 void BattleUnit::onDeath() {
+    // However the machine is switched, a unit dies only once.
+    if (isDead) return;
     isDead = true;
     playCareerSound("die");
     field.burst(std::string(DEATH_PARTICLE), displayPos());

@@ -9,6 +9,7 @@ namespace gm {
 namespace {
 
 constexpr double JUMP_TIME = 720, JUMP_HEIGHT = 40;
+constexpr std::string_view LANDING_DUST = "dust";
 
 void requireCell(const BattleField& field, Cell cell, std::string_view who) {
     if (!field.contains(cell)) fail("{}: the cell {},{} lies outside the field", who, cell.x, cell.y);
@@ -48,6 +49,7 @@ void BattleUnit::jumpTo(Cell cell, std::function<void()> onLanded) {
         unit->states_->isJumping = false;
         unit->role->shadowSprite->isVisible = true;
         unit->blinkTo(cell);
+        unit->field.burst(std::string(LANDING_DUST), unit->displayPos());
         if (unit->isAvailabled()) {
             unit->setAnimation("stand");
             unit->role->play(AnimatedSprite::FOREVER);
