@@ -70,7 +70,6 @@ void BattleUnit::applyWeakening() {
 }
 
 void BattleUnit::enterBattle() {
-    pos = states_->startPos = Cell{};
     mainState.switchState(PS_M_IDLE);
     secondaryState.switchState(PS_S_IDLE);
     setHP(roleData.stats["max_hp"]);

@@ -21,9 +21,9 @@ constexpr Color BLOOM_TINT{1, 0.85, 0.7, 1};
 constexpr double BLOOM_TIME = 140;
 constexpr double RECOIL_DISTANCE = 3, RECOIL_OUT_TIME = 60, RECOIL_BACK_TIME = 140;
 
-TuiObject& loadHpBar(App& app, const RoleData& roleData, Side side) {
+TuiPtr loadHpBar(App& app, const RoleData& roleData, Side side) {
     const std::string_view layout = side == Side::Player ? PLAYER_BAR : roleData.isElite ? ELITE_BAR : ENEMY_BAR;
-    return *app.mgr_tui.load(std::string(layout));
+    return app.mgr_tui.load(std::string(layout));
 }
 
 RoleSpritePtr newBody(App& app, const RoleData& roleData) {
@@ -45,7 +45,7 @@ std::shared_ptr<ItemSprite> newSheetIcon(App& app, std::string_view icon) {
 }
 
 UnitFigure::UnitFigure(App& app, const RoleData& roleData, Side side)
-    : role(newBody(app, roleData)), app_(app), pbHP_(loadHpBar(app, roleData, side), ProgressBar::Mode::Percent) {
+    : role(newBody(app, roleData)), app_(app), pbHP_(*loadHpBar(app, roleData, side), ProgressBar::Mode::Percent) {
     backEffects_ = add<Group>();
     insert(role);
     effects_ = add<Group>();
