@@ -26,7 +26,7 @@ constexpr std::string_view BOUND_ICON = "icon_bound";
 
 /// The height that each row layout is drawn for.
 double cellHeight(const ItemDetailRow& row) {
-    static constexpr std::array<double, std::variant_size_v<ItemDetailRow>> HEIGHTS = {44, 22, 24, 26, 24, 72, 40};
+    static constexpr std::array<double, std::variant_size_v<ItemDetailRow>> HEIGHTS = {44, 22, 24, 36, 24, 72, 40};
     return HEIGHTS.at(row.index());
 }
 
