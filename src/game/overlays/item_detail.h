@@ -81,7 +81,7 @@ class ItemDetailList {
 public:
     /// Fills `holder` with a list of the given size, centred on its origin. Buttons inside rows report to `listener`
     /// as the screen's own buttons do.
-    ItemDetailList(App& app, TuiObject& holder, Size size, TuiListener listener, ItemDetailOptions options = {});
+    ItemDetailList(App& app, Group& holder, Size size, TuiListener listener, ItemDetailOptions options = {});
 
     /// Replaces whatever the list shows by the standard rows of the key.
     void showDetail(const ItemKey& key);

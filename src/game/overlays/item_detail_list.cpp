@@ -46,7 +46,7 @@ void setColor(TuiObject& layout, std::string_view label, Color color) {
 
 }  // namespace
 
-ItemDetailList::ItemDetailList(App& app, TuiObject& holder, Size size, TuiListener listener, ItemDetailOptions options)
+ItemDetailList::ItemDetailList(App& app, Group& holder, Size size, TuiListener listener, ItemDetailOptions options)
     : app_(app), options_(options), listener_(std::move(listener)) {
     list_ = holder.add<CustomList<Line>>(
         app, CustomListOptions{.size = size, .hideScrollBar = false, .arrowfile = "images/arrow_down.png"});

@@ -1,8 +1,10 @@
 // The overlays as a player meets them: opened by name, pressed by touch.
+#include "common/mgr_lang.h"
 #include "common/ui/ui_label.h"
 #include "game/ui/scene_params.h"
 #include "overlay_test.h"
 #include "platform/display/display.h"
+#include "platform/scenes.h"
 
 namespace gm {
 namespace {
@@ -116,7 +118,7 @@ TEST_F(HeroOverlaysTest, TheBagListsWhatTheCareerMayWearInThatSlot) {
 TEST_F(HeroOverlaysTest, TheEquipmentPortraitWearsItsHat) {
     const int sid = hire("c_knight");
     ASSERT_FALSE(saved(sid).equipment["hat"].empty());
-    ASSERT_FALSE(game().get("team")[0].asRecord().contains("helmet_visible"));
+    ASSERT_FALSE(game().get("team").asList().at(0).asRecord().contains("helmet_visible"));
     const auto portrait = [&](bool isHelmetShown, const std::string& file) {
         game().set("helmet_visible", isHelmetShown);
         open("pop_role_equipment", RoleSidParams{sid});
