@@ -148,7 +148,9 @@ TEST_F(DressingTest, DressingAndHiringInAnyOrderKeepEveryItemAndCoin) {
             }
             default: equipItem(game(), sid, slot, item);
         }
-        ASSERT_EQ(count(), before) << "after step " << step;
+        const Belongings now = count();
+        ASSERT_EQ(now.wealth, before.wealth) << "after step " << step;
+        ASSERT_EQ(now.units, before.units) << "after step " << step;
     }
 }
 

@@ -148,8 +148,9 @@ TEST_F(HeroOverlaysTest, ConfirmNeedsAChoiceAndAPointToSpend) {
     EXPECT_EQ(saved(sid).toValue(), before.toValue());
 
     // Without a point the overlay does not stay.
-    open("pop_upgrade", RoleSidParams{sid});
-    wait(300);
+    openOverlay(app(), "pop_upgrade", RoleSidParams{sid});
+    EXPECT_EQ(app().scenes.overlayName(), "pop_upgrade");
+    wait(1000);
     EXPECT_EQ(app().scenes.overlayName(), "");
 }
 

@@ -101,12 +101,16 @@ TEST_F(ItemDetailListTest, ShortRowsOfOneStyleShareALine) {
                                             {"item_item_property"},
                                             {"item_item_desc"},
                                             {"item_item_image"}}));
-    // A row added later joins a line that has room for it.
-    details.add({Property{.name = "agi", .value = 2}, Property{.name = "str", .value = 1}});
-    EXPECT_EQ(lines().back(), (Styles{"item_item_image"}));
-    EXPECT_EQ(lines().at(lines().size() - 2), (Styles{"item_item_property", "item_item_property"}));
     const TuiObject& column1 = cell(3, 1);
     EXPECT_GT(column1.x, cell(3, 0).x);
+
+    // A row added later joins a line that has room for it.
+    details.clear();
+    details.add({Property{.name = "agi", .value = 2}});
+    details.add({Property{.name = "str", .value = 1}, Property{.name = "int", .value = 1}});
+    details.add({detail_rows::Image{"images/shadow.png"}});
+    EXPECT_EQ(lines(), (std::vector<Styles>{
+                           {"item_item_property", "item_item_property"}, {"item_item_property"}, {"item_item_image"}}));
 
     details.showDetail(ItemKey("test_cap"));
     EXPECT_EQ(details.rows().size(), 4);

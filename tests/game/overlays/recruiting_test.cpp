@@ -22,6 +22,7 @@ TEST_F(RecruitingTest, ACareerOpensByUnlockOrCardAndClosesOnceHired) {
     EXPECT_EQ(careerChoice(game(), "c_rogue"), CareerChoice::Locked);
     give("*card_rogue");
     EXPECT_EQ(careerChoice(game(), "c_rogue"), CareerChoice::Locked);  // a bound card opens nothing
+    ASSERT_TRUE(game().removeExactItem(ItemKey("*card_rogue")));
     give("card_rogue");
     EXPECT_EQ(careerChoice(game(), "c_rogue"), CareerChoice::Open);
     hire("c_rogue");
