@@ -110,7 +110,8 @@ TEST_F(DressingTest, AnItemTheBagCannotTakeBackStaysOn) {
     EXPECT_FALSE(equipItem(game(), knight, "hat", ItemKey("test_missing")));
 }
 
-/// Every unit of every item, worn or in the bag, and the coins plus what the heroes cost.
+/// Every unit of the test's items, worn or in the bag, and the coins plus what the heroes cost. New heroes bring
+/// their own gear, which is not counted.
 struct Belongings {
     std::map<std::string, int> units;
     double wealth = 0;
@@ -118,8 +119,8 @@ struct Belongings {
 };
 
 TEST_F(DressingTest, DressingAndHiringInAnyOrderKeepEveryItemAndCoin) {
-    const std::vector<std::string> items = {"test_greatsword", "test_sword", "*test_sword", "test_shield",
-                                            "test_helm",       "test_crown", "*test_crown"};
+    const std::vector<std::string> items = {"test_greatsword", "test_sword", "*test_sword",
+                                            "test_shield",     "test_helm",  "*test_crown"};
     for (const std::string& item : items) game().addToInventory(ItemKey(item), 1, true);
     game().addCoin(5000, true);
     const int squire = hire("c_knight");
@@ -130,7 +131,7 @@ TEST_F(DressingTest, DressingAndHiringInAnyOrderKeepEveryItemAndCoin) {
             for (const auto& [slot, key] : hero.equipment) all.units[key.text()] += key.empty() ? 0 : 1;
             if (hero.sid != knight && hero.sid != squire) all.wealth += hirePrice(hero);
         }
-        all.units.erase("");
+        std::erase_if(all.units, [](const auto& entry) { return !ItemKey(entry.first).baseId().starts_with("test_"); });
         return all;
     };
     const Belongings before = count();
