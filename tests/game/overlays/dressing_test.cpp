@@ -136,23 +136,25 @@ TEST_F(DressingTest, DressingAndHiringInAnyOrderKeepEveryItemAndCoin) {
     };
     const Belongings before = count();
     Random random(11);
+    int changes = 0;
     for (int step = 0; step < 200; ++step) {
         const int sid = random.rand(2) == 1 ? knight : squire;
         const ItemKey item(random.pick(items));
         const std::string slot = game().getItemData(item)->style;
         switch (random.rand(4)) {
-            case 1: unequipItem(game(), sid, slot); break;
+            case 1: changes += unequipItem(game(), sid, slot); break;
             case 2: {
                 game().genRecruitList("c_ranger");
-                hireCandidate(game(), game().recruitList().front());
+                changes += hireCandidate(game(), game().recruitList().front()) == HireResult::Hired;
                 break;
             }
-            default: equipItem(game(), sid, slot, item);
+            default: changes += equipItem(game(), sid, slot, item);
         }
         const Belongings now = count();
         ASSERT_EQ(now.wealth, before.wealth) << "after step " << step;
         ASSERT_EQ(now.units, before.units) << "after step " << step;
     }
+    EXPECT_GT(changes, 50);
 }
 
 }  // namespace
