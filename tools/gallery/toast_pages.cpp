@@ -14,7 +14,13 @@ const GalleryPages PAGES = {
     {"obj_tip",
      [](Driver& driver) {
          behind(driver);
-         driver.app().mgr_game.showtip("tip.road_unlocked", {"Thistlewick"});
+         driver.app().mgr_game.showtip("tip.server_failed");
+     }},
+    {"obj_tip_long",
+     [](Driver& driver) {
+         behind(driver);
+         driver.app().mgr_game.showServerTip(
+             "The autumn fair opens at Thistlewick on Saturday: bring coin, a lantern and a friend for the way home.");
      }},
     {"obj_item_tip",
      [](Driver& driver) {
