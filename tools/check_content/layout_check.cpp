@@ -36,7 +36,15 @@ void checkLayout(Content& content, const std::string& file) {
     root->tui_removeSelf();
 }
 
+/// Gives the loader the particle types and the animations that layouts name, as the game does at start.
+void loadWhatLayoutsName(Content& content) {
+    App& app = content.app();
+    app.aparticle.init(content.read("dat/particle.jsn"));
+    app.mgr_tui.setSpriteData(app.asprite.newSpriteData("dat/sprite_common.jsn"));
+}
+
 void checkLayouts(Content& content) {
+    loadWhatLayoutsName(content);
     for (const std::string& file : content.files(".tui")) content.attempt({file}, [&] { checkLayout(content, file); });
     for (const std::string& file : content.files(".jsn")) {
         if (file.starts_with("dat/sprite_"))

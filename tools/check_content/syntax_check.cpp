@@ -1,5 +1,7 @@
-// Every data and layout file parses, and the game starts on them.
+// Every data file, layout, picture and bitmap font parses, and the game starts on them.
 #include "check_content/content.h"
+#include "common/mgr_res.h"
+#include "common/ui/mgr_tui.h"
 
 namespace gm {
 namespace {
@@ -12,7 +14,12 @@ void checkSyntax(Content& content) {
             });
         }
     }
-    content.app();
+    App& app = content.app();
+    for (const std::string& file : content.files(".png")) {
+        if (!app.mgr_res.texture(file)) content.report({file}, "is no picture");
+    }
+    for (const std::string& file : content.files(".fnt"))
+        content.attempt({file}, [&] { app.mgr_tui.bitmapFont(file); });
 }
 
 const ContentCheck CHECK = checkSyntax;

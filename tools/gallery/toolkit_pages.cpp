@@ -1,5 +1,8 @@
 // Every piece of the interface toolkit, in the skin.
 #include "common/mgr_lang.h"
+#include "common/mgr_res.h"
+#include "common/ui/aparticle.h"
+#include "common/ui/asprite.h"
 #include "common/ui/mgr_msgbox.h"
 #include "common/ui/mgr_tui.h"
 #include "common/ui/ui_customlist.h"
@@ -24,6 +27,9 @@ void addCareerList(App& app, TuiObject& panel) {
 
 void sampler(Driver& driver) {
     App& app = driver.app();
+    // What the "ap" and "as" nodes of layouts play, as the game's start gives it to the loader.
+    app.aparticle.init(app.mgr_res.readObjfromFile("dat/particle.jsn"));
+    app.mgr_tui.setSpriteData(app.asprite.newSpriteData("dat/sprite_common.jsn"));
     const TuiPtr layout = app.mgr_tui.load("ui_sampler.tui");
     driver.emptyScene().insert(layout);
     layout->button("btnDisabled").setEnabled(false);
@@ -46,9 +52,9 @@ GalleryPage messageBox(const std::string& name, const std::string& textKey) {
 
 const GalleryPages PAGES = {
     {"toolkit", sampler},
-    messageBox("pop_msgbox", "msgbox.restart"),
-    messageBox("pop_msgbox_coin", "msgbox.respec"),
-    messageBox("pop_msgbox_remote", "msgbox.need_update"),
+    messageBox("pop_msgbox", "gallery.msgbox.question"),
+    messageBox("pop_msgbox_coin", "gallery.msgbox.cost"),
+    messageBox("pop_msgbox_remote", "gallery.msgbox.notice"),
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "common/text_utils.h"
 #include "common/ui/aparticle.h"
 #include "common/ui/asprite.h"
+#include "common/ui/ui_text.h"
 #include "platform/controls/scroll_view.h"
 #include "platform/display/display.h"
 #include "platform/display/shapes.h"
@@ -89,8 +90,8 @@ TuiNode* LayoutLoader::cached(const std::string& path) {
 TuiPtr LayoutLoader::newTUIObject(TuiNode& record, TuiObject* parent, Load& load) {
     TuiPtr node;
     try {
-        node =
-            newOfKind(record, load.reference.value_or(parent ? parent->layoutSize() : services_.display.contentSize()));
+        node = newOfKind(record,
+                         load.reference.value_or(parent ? parent->tui_contentSize() : services_.display.contentSize()));
     } catch (const Error& error) {
         fail("{}: {}", record.where, error.what());
     }
@@ -190,8 +191,27 @@ TuiPtr LayoutLoader::newLabel(TuiNode& record, Size size) {
     return std::make_shared<FontLabel>(record.text, style, record.color, record.anchor);
 }
 
-TuiPtr LayoutLoader::newInputText(const TuiNode&, Size) {
-    return std::make_shared<TuiObject>();
+TuiPtr LayoutLoader::newInputText(const TuiNode& record, Size size) {
+    const Log& log = services_.log;
+    const auto align = record.halign == TextAlign::Left     ? PieceAlign::Left
+                       : record.halign == TextAlign::Center ? PieceAlign::Center
+                                                            : PieceAlign::Right;
+    const TextInputOptions options{
+        .bounds = Box{-record.anchor.x * size.width, -(1 - record.anchor.y) * size.height, size.width, size.height},
+        .text = record.text,
+        .font = record.font,
+        .size = record.fontsize > 0 ? std::optional(record.fontsize) : std::nullopt,
+        .textColor = {record.color.r * 255, record.color.g * 255, record.color.b * 255, record.color.a * 255},
+        .align = align,
+        .focusKeyboard = record.focusKeyboard,
+        .onInputEvent = [&log](const InputEvent& event) {
+            log.debug("on input event");
+            if (event.phase == InputPhase::Began) log.debug("begin");
+        }};
+    auto node = std::make_shared<TuiInputText>();
+    node->piece_ = newText(services_, options);
+    node->insert(node->piece_);
+    return node;
 }
 
 TuiNode& LayoutLoader::nestedRoot(TuiNode& record) {

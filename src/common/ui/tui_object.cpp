@@ -6,6 +6,7 @@
 #include "common/ui/nine_slice.h"
 #include "common/ui/tui_button.h"
 #include "common/ui/ui_label.h"
+#include "common/ui/ui_text.h"
 
 namespace gm {
 namespace {
@@ -71,6 +72,9 @@ TuiButton& TuiObject::button(std::string_view wanted) {
 TuiPanel& TuiObject::panel(std::string_view wanted) {
     return require<TuiPanel>(wanted, "nine-slice box");
 }
+TuiInputText& TuiObject::inputText(std::string_view wanted) {
+    return require<TuiInputText>(wanted, "text input");
+}
 
 void TuiObject::tui_all_type(TuiKind kind, const std::function<void(TuiObject&)>& visit) {
     tui_all_alltype([&](Node& node) {
@@ -132,10 +136,14 @@ bool TuiObject::isLayoutGroup() const {
     return tui_type != TuiKind::Sprite && tui_type != TuiKind::Label && tui_type != TuiKind::InputText;
 }
 
+Size TuiObject::tui_contentSize() const {
+    return tui_content_width > 0 ? layoutSize() : Size{width(), height()};
+}
+
 Size TuiObject::referenceSize() const {
     if (loadReference_) return *loadReference_;
     const TuiPtr above = parent_obj();
-    return above ? above->layoutSize() : screenSize_;
+    return above ? above->tui_contentSize() : screenSize_;
 }
 
 void TuiObject::tui_updateLayout() {

@@ -11,6 +11,7 @@ namespace gm {
 
 class AnimatedSprite;
 class TuiButton;
+class TuiInputText;
 class TuiLabel;
 class TuiObject;
 class TuiPanel;
@@ -56,6 +57,7 @@ public:
     TuiLabel& label(std::string_view wanted);
     TuiButton& button(std::string_view wanted);
     TuiPanel& panel(std::string_view wanted);
+    TuiInputText& inputText(std::string_view wanted);
 
     void tui_all_type(TuiKind kind, const std::function<void(TuiObject&)>& visit);
     /// Does not look below display objects without an id, such as a scroll view.
@@ -70,6 +72,8 @@ public:
     std::string get_full_id() const;
 
     Size layoutSize() const { return {tui_content_width, tui_content_height}; }
+    /// What children size themselves by: the layout size, or the displayed size of a node without a layout width.
+    Size tui_contentSize() const;
     void setSize(Size size);
     /// Where the origin lies in the box, in shares from its top-left corner.
     void setAnchor(Point origin) { origin_ = origin; }

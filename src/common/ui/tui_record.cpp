@@ -116,7 +116,9 @@ void parseTextFields(const Fields& record, TuiNode& node) {
     if (node.kind == TuiKind::Label) requireField(record, "boxsize");
     node.text = record.text("text", "");
     node.font = node.kind == TuiKind::LabelBmf ? record.text("font") : record.text("font", "");
-    node.fontsize = record["fontsize"].isNumber() ? record.number("fontsize") : DEFAULT_FONT_SIZE;
+    // A text input without a size takes the piece's own, which is not halved on a device.
+    const double fallbackSize = isInput ? 0 : DEFAULT_FONT_SIZE;
+    node.fontsize = record["fontsize"].isNumber() ? record.number("fontsize") : fallbackSize;
     node.color = color(record);
     node.halign = alignment(record, isInput ? TextAlign::Right : TextAlign::Center);
     node.wrap = record.flag("wrap");

@@ -82,7 +82,7 @@ struct TuiNode {
     Color color;
 
     std::string text, font;
-    double fontsize = 0;
+    double fontsize = 0;  ///< 0 for a text input that leaves it to the piece.
     TextAlign halign = TextAlign::Center;
     bool wrap = false, stroke = false, focusKeyboard = false;
 

@@ -25,6 +25,11 @@ std::string TuiLabel::setTextParams(const List& values) {
     return getText();
 }
 
+void TuiLabel::setColor(Color color) {
+    const auto channel = [](double value) { return std::min(value, 1.0); };
+    textNode().fill = {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
+}
+
 FontLabel::FontLabel(const std::string& text, TextStyle style, Color color, Point anchor)
     : text_(add<Text>(text.empty() ? " " : text, std::move(style))) {
     template_ = text;

@@ -17,13 +17,16 @@ public:
     virtual const std::string& getText() const = 0;
     /// The width of the widest line.
     virtual double getTextWidth() const = 0;
-    virtual void setColor(Color color) = 0;
+    /// Channels from 0 to 1; more counts as 1, so that 255 gives a full channel.
+    void setColor(Color color);
 
     /// Shows the template, the label's text in the layout or the language files, with its placeholders filled.
     std::string setTextParams(const List& values);
 
 protected:
     friend class LayoutLoader;
+    virtual Node& textNode() const = 0;
+
     std::optional<std::string> template_;  ///< A bitmap label takes its own at the first filling.
 };
 
@@ -35,12 +38,13 @@ public:
     void setText(std::string text, std::optional<double> wrapWidth = {}) override;
     const std::string& getText() const override { return text_->text(); }
     double getTextWidth() const override { return text_->textWidth(); }
-    void setColor(Color color) override { text_->fill = color; }
     void clearStroke();
 
     const Text& textObject() const { return *text_; }
 
 private:
+    Node& textNode() const override { return *text_; }
+
     std::shared_ptr<Text> text_;
 };
 
@@ -51,9 +55,10 @@ public:
     void setText(std::string text, std::optional<double> wrapWidth = {}) override;
     const std::string& getText() const override { return text_->text(); }
     double getTextWidth() const override { return text_->width(); }
-    void setColor(Color color) override { text_->fill = color; }
 
 private:
+    Node& textNode() const override { return *text_; }
+
     std::shared_ptr<BitmapText> text_;
 };
 

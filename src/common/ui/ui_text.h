@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/tui_object.h"
 #include "platform/controls/text_field.h"
 
 namespace gm {
@@ -100,6 +101,16 @@ private:
 };
 
 std::shared_ptr<TextInput> newText(Services& services, const TextInputOptions& options);
+
+/// A layout's text-input node. Its piece fills the node's box, which sits on the node's position by its anchor.
+class TuiInputText : public TuiObject {
+public:
+    TextInput& piece() const { return *piece_; }
+
+private:
+    friend class LayoutLoader;
+    std::shared_ptr<TextInput> piece_;
+};
 /// Throws without bounds.
 std::shared_ptr<BoundsLabel> newLabel(Services& services, const TextInputOptions& options);
 

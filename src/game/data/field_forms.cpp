@@ -41,6 +41,30 @@ std::vector<Item> itemsOf(const Fields& fields, std::string_view name) {
 
 }  // namespace
 
+bool readFlag(const Fields& fields, std::string_view name, bool fallback) {
+    const Value& value = fields[name];
+    if (value.isAbsent()) return fallback;
+    if (value.isBool()) return value.asBool();
+    if (value.isNumber()) return value.asNumber() != 0;
+    if (value.isText()) {
+        const std::string text = toLower(trimStr(value.asText()));
+        if (text.empty()) return fallback;
+        if (text == "true" || text == "1") return true;
+        if (text == "false" || text == "0") return false;
+    }
+    fields.reject(name, fmt::format("expected a boolean, found {}", value.kindName()));
+}
+
+std::vector<int> readNumbers(const Fields& fields, std::string_view name) {
+    std::vector<int> numbers;
+    for (const std::string& text : readNames(fields, name)) {
+        const auto number = parseNumber(text);
+        if (!number) fields.reject(name, fmt::format("\"{}\" is not a number", text));
+        numbers.push_back(toInt(*number));
+    }
+    return numbers;
+}
+
 Names readNames(const Fields& fields, std::string_view name) {
     // Positions, where given, order the names; the names without one follow in text order.
     std::vector<std::pair<double, std::string>> placed;

@@ -27,6 +27,10 @@ inline bool contains(const Names& names, std::string_view name) {
 
 // A missing field reads as an empty one. A JSON list or object may stand in place of the text.
 
+/// A boolean; numbers and the texts "true" and "false" also do, since servers and old saves write flags so.
+bool readFlag(const Fields& fields, std::string_view name, bool fallback = false);
+/// Whole numbers, such as the tile ids of "1|2|3".
+std::vector<int> readNumbers(const Fields& fields, std::string_view name);
 /// "a|b", or with positions: "1:a|2:b".
 Names readNames(const Fields& fields, std::string_view name);
 /// The "key:value" items, with typed values.

@@ -3,7 +3,10 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
+#include "base/value.h"
 #include "game/items/item_key.h"
 
 namespace gm {
@@ -43,13 +46,30 @@ public:
     /// A stable sort of the saved order.
     void sortBag(const std::function<bool(const BagEntry&, const BagEntry&)>& isBefore);
 
+    /// Whether the bag could give up one unit of `leaving` (this very key; none when empty) and then take one unit of
+    /// each returning key, as dressing a hero asks: the item put on leaves before the items taken off come back.
+    bool canExchange(const ItemKey& leaving, const std::vector<ItemKey>& returning);
+    /// Does that silently and answers true; or changes nothing and answers false.
+    bool exchange(const ItemKey& leaving, const std::vector<ItemKey>& returning);
+
     int getCoin() const;
     /// A negative amount takes coins.
     void addCoin(double amount, bool silent = false);
 
 private:
-    int unitsHeld(const std::string& baseId) const;
-    int stack(const ItemKey& key, int amount, int most);
+    /// A copy of the saved list, to be changed and stored whole.
+    List entries() const;
+    void store(List bag);
+
+    // The rules, on a list that need not be the saved one.
+
+    bool allows(const List& bag, const ItemKey& key);
+    int unitsHeld(const List& bag, const std::string& baseId) const;
+    /// The amount is above 0. Gives the entry's position and the units that count as added.
+    std::pair<int, int> stack(List& bag, const ItemKey& key, int amount);
+    bool takeOne(List& bag, int position);
+    bool takeExact(List& bag, const ItemKey& key);
+    bool exchangeIn(List& bag, const ItemKey& leaving, const std::vector<ItemKey>& returning);
 
     SaveGame& save_;
     ItemCatalog& items_;

@@ -7,6 +7,7 @@
 
 namespace gm {
 
+class Bag;
 class Clock;
 class ItemCatalog;
 class Random;
@@ -27,6 +28,10 @@ public:
     std::vector<ItemAmount> getEnchantMaterials(const ItemKey& key);
     /// The key with one more effect; unchanged at the highest quality or when no effect is left.
     ItemKey enchantItem(const ItemKey& key);
+    /// Enchants a unit of the bag: takes the materials (bound units first; a unit that is missing is not taken) and
+    /// one unit of this very key, and gives the new key for the caller to hand over. Nothing when the bag lacks that
+    /// key, when nothing was asked or when the item cannot be enchanted: then nothing is taken.
+    std::optional<ItemKey> enchantFromBag(Bag& bag, const ItemKey& key, const std::vector<ItemAmount>& materials);
 
 private:
     const GameData& data_;

@@ -129,6 +129,22 @@ void QuestManager::writeEntry(std::string_view questId, Value entry) {
     game_.save();
 }
 
+std::vector<std::string> checkQuestCondition(const QuestRecord& quest,
+                                             const std::function<bool(std::string_view itemKey)>& isItem) {
+    std::vector<std::string> problems;
+    for (const ScriptLine& item : parseScript(quest.condition)) {
+        if (std::ranges::count(QUEST_RELATIONS, item.command) == 0) {
+            problems.push_back(fmt::format("\"{}\" is no test of a condition", item.command));
+        } else if (item.command == "got" && !item.params.empty()) {
+            const Value& operand = item.params.front();
+            const bool isNamed = operand.isText() && !operand.asText().starts_with('@');
+            if (isNamed && !quest.save_data.contains(operand.asText()) && !isItem(operand.asText()))
+                problems.push_back(fmt::format("\"got\" asks for \"{}\", which is no item", operand.asText()));
+        }
+    }
+    return problems;
+}
+
 void QuestManager::announce(std::string_view tipKey, std::string_view questId) {
     // A key in braces shows as its text.
     game_.showtip(tipKey, {"{quest." + std::string(questId) + ".name}"});

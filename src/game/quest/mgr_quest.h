@@ -25,8 +25,9 @@ struct QuestProgress {
 /// for a save.
 class QuestManager {
 public:
-    /// Leaves for the battle of a map point, at that level or its own. Throws when the point has no battlefield.
-    using BattleStarter = std::function<void(const std::string& mapId, std::optional<int> level)>;
+    /// Leaves for the battle of a map point, at that level or its own. False, leaving the scene as it is, when the
+    /// point is locked or has no battlefield.
+    using BattleStarter = std::function<bool(const std::string& mapId, std::optional<int> level)>;
 
     QuestManager(GameManager& game, BattleStarter goBattle) : goBattle(std::move(goBattle)), game_(game) {}
 
@@ -59,6 +60,11 @@ private:
 
     GameManager& game_;
 };
+
+/// What the content check finds wrong with a quest's condition: a test that is not one of QUEST_RELATIONS, which
+/// would pass whatever the player does, or an item of a "got" test that `isItem` denies.
+std::vector<std::string> checkQuestCondition(const QuestRecord& quest,
+                                             const std::function<bool(std::string_view itemKey)>& isItem);
 
 /// The tutorial's quest. Much of the game stays shut until it is finished.
 inline constexpr std::string_view TUTORIAL_QUEST = "learn_battle_array";

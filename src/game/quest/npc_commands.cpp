@@ -47,6 +47,12 @@ void addToSquad(GameManager& game, int sid) {
     game.save();
 }
 
+void goBattle(QuestManager& quests, Call call) {
+    const std::string mapId = call.text(1);
+    // The battle scene reads its battlefield at once, so there is no going without one.
+    if (!quests.goBattle(mapId, call.optionalInteger(2))) fail("\"{}\" has no battle to go to", mapId);
+}
+
 void setEnabled(TuiObject* layout, Call call, bool isEnabled) {
     if (layout) layout->button(call.text(1)).setEnabled(isEnabled);
 }
@@ -122,9 +128,7 @@ CommandSet<Npc> Npc::screenCommands() {
         return [=](Npc& npc, Call call) { openOverlay(npc.app_, "pop_craft", CraftParams{call.text(1), layout, tab}); };
     };
     return {
-        {"goBattle",
-         [](Npc& npc, Call call) { npc.app_.mgr_quest.goBattle(call.text(1), call.optionalInteger(2)); },
-         {Arg::MapPoint}},
+        {"goBattle", [](Npc& npc, Call call) { goBattle(npc.app_.mgr_quest, call); }, {Arg::MapPoint}},
         {"callShop", service("pop_shop"), {Arg::Npc}},
         {"callDecompose", service("pop_decompose"), {Arg::Npc}},
         {"callEnchant", service("pop_enchant"), {Arg::Npc}},

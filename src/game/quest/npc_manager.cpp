@@ -28,6 +28,7 @@ Npc* NpcManager::createNPC(NpcOptions options) {
 }
 
 void NpcManager::createFromLayout() {
+    if (!tuiScene_) return;
     std::vector<TuiPtr> elements;
     tuiScene_->tui_begin_with(ELEMENT_PREFIX, [&](TuiObject& node) { elements.push_back(node.handle<TuiObject>()); });
     for (const TuiPtr& element : elements)

@@ -7,6 +7,7 @@
 
 namespace gm {
 
+enum class CloudDownload;
 struct Services;
 
 /// onDone follows a successful upload only; failures are silent.
@@ -23,7 +24,8 @@ public:
     bool update(Owner owner, std::function<void()> onDone);
 
 private:
-    void reconcile(const std::function<void()>& uploadSave);
+    /// What follows the download: the cloud copy is offered, or the save uploaded, or nothing when the download failed.
+    void reconcile(CloudDownload result, const std::function<void()>& uploadSave);
 
     Services& services_;
     Lifetime lifetime_;

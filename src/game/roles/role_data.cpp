@@ -62,21 +62,6 @@ bool isTyped(std::string_view name) {
     return name.starts_with(ANIMATION_PREFIX) || std::ranges::count(TYPED_FIELDS, name) > 0;
 }
 
-/// Servers and older saves write flags as numbers or texts too.
-bool readFlag(const Fields& fields, std::string_view name, bool fallback) {
-    const Value& value = fields[name];
-    if (value.isAbsent()) return fallback;
-    if (value.isBool()) return value.asBool();
-    if (value.isNumber()) return value.asNumber() != 0;
-    if (value.isText()) {
-        const std::string text = toLower(trimStr(value.asText()));
-        if (text.empty()) return fallback;
-        if (text == "true" || text == "1") return true;
-        if (text == "false" || text == "0") return false;
-    }
-    fields.reject(name, fmt::format("expected a boolean, found {}", value.kindName()));
-}
-
 std::optional<Size> readSize(const Fields& fields, std::string_view name) {
     const Record pairs = readPairs(fields, name);
     if (pairs.empty()) return {};
@@ -303,7 +288,7 @@ Value RoleData::toValue() const {
     Writer out(source);
     writeTraits(out, *this);
     out.put("id", id, "");
-    out.put("career", career, "");
+    out.put("career", career, id);
     out.putOptional("sid", sid ? Value(*sid) : Value());
     out.putOptional("ver", ver);
     out.put("sexual", sexual, "");

@@ -32,6 +32,11 @@ public:
     /// Completes a saved role. Skills that its career has gained since are offered to the hero with its serial.
     RoleData assetRoleData(RoleData role);
     std::optional<RoleData> getEnemyData(std::string_view careerId, int level);
+    /// Whether better equipment waits in the bag: for the whole team, for one hero, for one of its slots. The hero
+    /// lists show no such hint, so the answer is always no.
+    bool compareEquipmentAll() const { return false; }
+    bool compareEquipmentInBag(int /*teamPosition*/) const { return false; }
+    bool compareEquipmentByStyle(int /*teamPosition*/, std::string_view /*slot*/) const { return false; }
 
     // The saved form. Every change asks for a save.
 
@@ -67,6 +72,8 @@ private:
     const std::vector<RoleData>& computedTeam();
     std::vector<RoleData> readRoles(std::string_view property) const;
     void writeRoles(std::string_view property, const std::vector<RoleData>& roles);
+    /// editRole without asking for a save.
+    bool changeRole(int sid, const std::function<void(RoleData&)>& change);
     void sortLearnableSkills(RoleData& role) const;
     void offerNewSkills(const RoleData& computed);
     void bury(RoleData hero);
@@ -79,6 +86,7 @@ private:
     Value version_;
     std::vector<RoleData> teamCache_;
     Value cachedFrom_;  ///< The saved team that the cache was computed from; any difference makes it stale.
+    bool hasCache_ = false;
 };
 
 }  // namespace gm

@@ -58,7 +58,10 @@ void reportUnknown(const Log& log, const std::string& command) {
 
 const CommandSet<ScriptRunner>& ScriptRunner::flowCommands() {
     static const CommandSet<ScriptRunner> COMMANDS = {
-        {"print", [](ScriptRunner& runner, const ScriptCall& call) { runner.app_.log.debug(call.value(1)); }},
+        {"print",
+         [](ScriptRunner& runner, const ScriptCall& call) {
+             if (call.has(1)) runner.app_.log.debug(call.value(1));
+         }},
         {PAUSE, [](ScriptRunner& runner, const ScriptCall&) { runner.isWaiting_ = true; }},
         {"wait", &ScriptRunner::wait},
         {"anchor", &ScriptRunner::defineBlock},
@@ -89,7 +92,7 @@ void ScriptRunner::define(std::string_view name, Command command) {
 
 void ScriptRunner::run(const Script& script, std::any context, std::function<void()> onFinished) {
     const auto shared = std::make_shared<const std::any>(std::move(context));
-    for (const ScriptLine& line : script) scriptPool_.push_back({line, shared});
+    for (const ScriptLine& line : script) enqueue(scriptPool_.end(), {line, shared});
     onFinished_ = std::move(onFinished);
 }
 
@@ -98,11 +101,11 @@ void ScriptRunner::run(std::string_view text, std::any context, std::function<vo
 }
 
 void ScriptRunner::pause() {
-    scriptPool_.push_back({{PAUSE}});
+    enqueue(scriptPool_.end(), {{PAUSE}});
 }
 
 void ScriptRunner::insertPause(int position) {
-    scriptPool_.insert(at(position), {{PAUSE}});
+    enqueue(at(position), {{PAUSE}});
 }
 
 bool ScriptRunner::isPaused() const {
@@ -118,10 +121,11 @@ bool ScriptRunner::resume() {
 void ScriptRunner::gotoAnchor(std::string_view name, const Record& anchorParams) {
     const auto block = anchors_.find(name);
     if (block == anchors_.end()) return;
-    auto place = at(AFTER_CURRENT);
+    // Counted from the end, which a line inserted before it leaves where it is.
+    const auto fromEnd = scriptPool_.end() - at(AFTER_CURRENT);
     for (QueuedLine line : block->second) {
         line.anchorParams = anchorParams;
-        place = std::next(scriptPool_.insert(place, std::move(line)));
+        enqueue(scriptPool_.end() - fromEnd, std::move(line));
     }
 }
 
@@ -152,8 +156,12 @@ void ScriptRunner::cycle() {
     const Owner self = lifetime_;
     isWaiting_ = false;
     // A copy, since the command may change the queue or destroy the runner.
-    execute(QueuedLine(scriptPool_.front()));
-    if (self.isAlive() && !isWaiting_) scriptPool_.pop_front();
+    const QueuedLine line = scriptPool_.front();
+    execute(line);
+    if (!self.isAlive() || isWaiting_) return;
+    // Found again, since a command may have put lines in front of itself.
+    const auto done = std::ranges::find(scriptPool_, line.serial, &QueuedLine::serial);
+    if (done != scriptPool_.end()) scriptPool_.erase(done);
 }
 
 void ScriptRunner::finish() {
@@ -196,8 +204,13 @@ auto ScriptRunner::at(int position) -> std::deque<QueuedLine>::iterator {
     return scriptPool_.begin() + std::clamp(position - 1, 0, static_cast<int>(scriptPool_.size()));
 }
 
+void ScriptRunner::enqueue(std::deque<QueuedLine>::iterator place, QueuedLine line) {
+    line.serial = ++lastSerial_;
+    scriptPool_.insert(place, std::move(line));
+}
+
 void ScriptRunner::queueGoto(const Value& block) {
-    scriptPool_.insert(at(AFTER_CURRENT), {{"goto", {block}}});
+    enqueue(at(AFTER_CURRENT), {{"goto", {block}}});
 }
 
 void ScriptRunner::wait(const ScriptCall& call) {

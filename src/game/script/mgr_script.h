@@ -61,6 +61,7 @@ private:
     struct QueuedLine : ScriptLine {
         std::shared_ptr<const std::any> context;
         Record anchorParams;
+        int serial = 0;  ///< Tells the line apart from its copies, whatever the command does to the queue.
     };
 
     static const CommandSet<ScriptRunner>& flowCommands();
@@ -71,6 +72,7 @@ private:
     ScriptValue substitute(const Value& param, const Record& anchorParams) const;
     void queueGoto(const Value& block);
     std::deque<QueuedLine>::iterator at(int position);
+    void enqueue(std::deque<QueuedLine>::iterator place, QueuedLine line);
     void wait(const ScriptCall& call);
     void defineBlock(const ScriptCall& call);
     void gotoRandom(const ScriptCall& call);
@@ -83,6 +85,7 @@ private:
     std::map<std::string, Command, std::less<>> methodObj_;
     std::function<void()> onFinished_;
     bool isWaiting_ = false;  ///< Set by a line that stays first for another frame.
+    int lastSerial_ = 0;
     Lifetime lifetime_;
 };
 

@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "base/lifetime.h"
 #include "platform/display/image.h"
 
 namespace gm {
@@ -15,15 +16,19 @@ struct IconSheet : ImageSheet {
 
 class ItemSprite : public Image {
 public:
-    ItemSprite(std::shared_ptr<const IconSheet> sheet, int frame) : Image(sheet, frame), icons_(std::move(sheet)) {}
+    ItemSprite(std::shared_ptr<const IconSheet> sheet, int frame, std::string icon = {})
+        : Image(sheet, frame), icons_(std::move(sheet)), icon_(std::move(icon)) {}
     /// A picture that is not in the sheet, and never changes.
     explicit ItemSprite(TexturePtr picture) : Image(std::move(picture)) {}
 
     /// A name that the sheet lacks changes nothing.
     void change(std::string_view icon);
+    /// The name last asked for; empty for a picture from outside the sheet.
+    const std::string& icon() const { return icon_; }
 
 private:
     std::shared_ptr<const IconSheet> icons_;
+    std::string icon_;
 };
 using ItemSpritePtr = std::shared_ptr<ItemSprite>;
 
@@ -32,14 +37,19 @@ public:
     explicit ItemIcons(Services& services) : services_(services) {}
 
     /// A frame of the sheet, or the picture at a web address once it is downloaded; the placeholder otherwise.
+    /// Only http and https addresses are fetched, and only into the temporary folder.
     ItemSpritePtr newItemSprite(std::string_view icon, const std::string& maskFile = "");
 
 protected:
+    /// Throws, naming the file, when the sheet or its description is missing or malformed.
     void loadIconSheet();
 
 private:
+    ItemSpritePtr downloadedPicture(std::string_view url);
+
     Services& services_;
     std::shared_ptr<const IconSheet> sheet_;
+    Lifetime lifetime_;
 };
 
 }  // namespace gm

@@ -61,6 +61,7 @@ TuiPtr Toasts::textLayout(const std::string& text) {
 std::shared_ptr<Node> Toasts::slide(const TuiPtr& layout, std::function<void()> onGone) {
     // The layout keeps its own place in the holder, which alone moves and fades.
     const auto holder = std::make_shared<Group>();
+    holder->id = layout->filename;
     holder->insert(layout);
     layout->setPos({(services_.display.contentSize().width - layout->tui_content_width) / 2, 0});
     services_.display.stage().insert(holder);

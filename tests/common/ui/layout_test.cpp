@@ -1,7 +1,11 @@
+#include "common/mgr_res.h"
 #include "common/taskengine.h"
 #include "common/ui/aparticle.h"
+#include "common/ui/asprite.h"
 #include "common/ui/mgr_msgbox.h"
 #include "common/ui/ui_progressbar.h"
+#include "common/ui/ui_text.h"
+#include "platform/platform.h"
 #include "platform/tweens.h"
 #include "ui_test.h"
 
@@ -43,6 +47,26 @@ TEST_F(LayoutTest, AnchorsPicturesAndPanelsAndCountsFromTheMiddleOfAPictureGroup
     EXPECT_EQ(root->node("pnl").contentBounds(), (Box{10, 74, 50, 16}));
     EXPECT_EQ(root->node("corner").localToContent({}), (Point{80, 70}));
     EXPECT_FALSE(root->tui_all("skipped"));
+}
+
+TEST_F(LayoutTest, AGroupWithoutASizeLendsItsChildrenWhatItShows) {
+    const TuiPtr root = show(R"({"type": "group", "id": "bare", "children": [
+        {"type": "sprite", "image": "images/ui/btn_square.png"},
+        {"type": "rect", "id": "half", "boxsize": [50, 50, 1]}]})");
+    EXPECT_EQ(root->node("half").layoutSize(), (Size{20, 20}));
+}
+
+TEST_F(LayoutTest, ATextInputFillsItsBoxAndTakesItsSizeFromTheRecord) {
+    const auto fieldOf = [&](const std::string& fontSize) {
+        const TuiPtr root = show(R"({"type": "inputtext", "id": "inputName", "pos": [100, 50, 1], "anchor": [0.5, 0.5],
+            "boxsize": [140, 36, 0], "text": "Wren", "focusKeyboard": true)" +
+                                 fontSize + "}");
+        EXPECT_EQ(root->inputText("inputName").piece().getText(), "Wren");
+        EXPECT_EQ(root->inputText("inputName").contentBounds(), (Box{30, 32, 140, 36}));
+        return app().platform.keyboard().focus();
+    };
+    EXPECT_EQ(fieldOf(R"(, "fontsize": 32)")->options().fontSize, 16);
+    EXPECT_EQ(fieldOf("")->options().fontSize, 20) << "a piece without a size does not halve its own";
 }
 
 TEST_F(LayoutTest, AReferenceSizeHoldsAtEveryDepthAndALabelKeepsItsFirstBox) {
@@ -90,6 +114,13 @@ TEST_F(LayoutTest, FillsTemplatesInOrder) {
     EXPECT_EQ(label.setTextParams({"{2}", 7}), "7/7 {10}");
 }
 
+TEST_F(LayoutTest, AColourOnTheByteScaleGivesFullChannels) {
+    auto& label = static_cast<FontLabel&>(
+        show(R"({"type": "label", "id": "l", "text": "Hm.", "anchor": [0, 0], "boxsize": [0, 0, 0]})")->label("l"));
+    label.setColor({255, 255, 0, 255});
+    EXPECT_EQ(label.textObject().fill, (Color{1, 1, 0, 1}));
+}
+
 TEST_F(LayoutTest, AButtonRisesAgainHoweverThePressEnds) {
     std::vector<TuiPhase> heard;
     TuiButton& button =
@@ -116,11 +147,15 @@ TEST_F(LayoutTest, AListenerMayTearItsOwnLayoutDown) {
 }
 
 TEST_F(LayoutTest, AThousandBuildsLeaveNothingBehind) {
+    app().aparticle.init(app().mgr_res.readObjfromFile("dat/particle.jsn"));
+    app().mgr_tui.setSpriteData(app().asprite.newSpriteData("dat/sprite_common.jsn"));
     const auto buildAndTearDown = [&] {
         const TuiPtr root = app().mgr_tui.load("ui_sampler.tui");
         scene.insert(root);
         root->button("btnDisabled").setEnabled(false);
         root->button("btnDisabled").setEnabledAni(true);
+        EXPECT_TRUE(root->node("asScene_fire").sprite->isPlaying());
+        EXPECT_TRUE(app().aparticle.findType("holy"));
         std::vector<std::weak_ptr<Node>> nodes;
         root->tui_all_alltype([&](Node& node) { nodes.push_back(node.shared_from_this()); });
         step();

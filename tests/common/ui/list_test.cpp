@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "common/ui/ui_customlist.h"
 #include "ui_test.h"
 
@@ -90,8 +92,28 @@ TEST_F(ListTest, RowsOutOfViewCostNoDrawing) {
     for (int row = 0; row < 1000; ++row) list.add(50);
     list.scrollTo(500);
     wait(400);
+    EXPECT_EQ(list.scrollView().contentPosition().y, -499 * 50) << "the row goes to the top";
     app().display.draw();
     EXPECT_THAT(app().display.lastDrawCount(), testing::AllOf(testing::Ge(8), testing::Le(12)));
+
+    // A fling glides on at the full frame rate; no frame of it draws more than the rows in view.
+    for (const double y : {350, 300, 250, 200}) {
+        app().display.touch(y == 350 ? TouchPhase::Began : TouchPhase::Moved, {150, y});
+        step();
+    }
+    app().display.touch(TouchPhase::Ended, {150, 200});
+    const double flungFrom = list.scrollView().contentPosition().y;
+    int mostDrawn = 0;
+    const auto started = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < 60; ++frame) {
+        step();
+        app().display.draw();
+        mostDrawn = std::max(mostDrawn, app().display.lastDrawCount());
+    }
+    // A second of frames must take less than a second to make and draw, even under the sanitizers.
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+    EXPECT_LT(list.scrollView().contentPosition().y, flungFrom - 400);
+    EXPECT_LE(mostDrawn, 12);
 }
 
 }  // namespace

@@ -75,6 +75,14 @@ TEST_F(SpriteTest, ReportsTheLastCycleOrEveryCycleOfAnEndlessPlay) {
     EXPECT_FALSE(sprite);
 }
 
+TEST_F(SpriteTest, DrawsAgainOnlyWhenTheStepChanges) {
+    std::vector<int> shown;
+    sprite->onFrameChanged = [&](const std::string&, int step) { shown.push_back(step); };
+    sprite->play(1);
+    wait(2 * CYCLE);
+    EXPECT_THAT(shown, testing::ElementsAre(1, 2, 3)) << "some forty frames, three pictures";
+}
+
 TEST_F(SpriteTest, AMalformedFileNamesItsRecord) {
     const std::tuple<const char*, const char*, const char*> cases[] = {
         {"window.png", "none.png", "images[1]: filename"},
