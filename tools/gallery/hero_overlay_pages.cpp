@@ -73,6 +73,11 @@ void heroSheet(Driver& driver) {
     open(driver, "pop_role_info", RoleInfoParams{*driver.app().mgr_game.getRole(sid)});
 }
 
+void numbersExplained(Driver& driver) {
+    heroSheet(driver);
+    driver.tap("btnPropertyDesc");
+}
+
 void enemySheet(Driver& driver) {
     GameManager& game = driver.app().mgr_game;
     driver.app().random.seed(SEED);
@@ -87,10 +92,10 @@ void levelUp(Driver& driver) {
 }
 
 const GalleryPages PAGES = {
-    {"hero_recruit_careers", careers},  {"hero_recruit_candidates", candidates},
-    {"hero_equipment_hand", equipment}, {"hero_equipment_hat", equipmentHats},
-    {"hero_info_knight", heroSheet},    {"hero_info_enemy", enemySheet},
-    {"hero_level_up", levelUp},
+    {"hero_recruit_careers", careers},       {"hero_recruit_candidates", candidates},
+    {"hero_equipment_hand", equipment},      {"hero_equipment_hat", equipmentHats},
+    {"hero_info_knight", heroSheet},         {"hero_info_enemy", enemySheet},
+    {"hero_info_numbers", numbersExplained}, {"hero_level_up", levelUp},
 };
 
 }  // namespace

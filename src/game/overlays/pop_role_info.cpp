@@ -148,6 +148,13 @@ void PopRoleInfo::showSkills() {
         row.insert(button);
         skillButtons_.push_back(button);
     }
+    // The skill's name and text stand below the last row of buttons.
+    const int rows = (static_cast<int>(skills_.size()) + SKILLS_PER_ROW - 1) / SKILLS_PER_ROW;
+    const double below = std::max(0, rows - 1) * SKILL_ROW_SPACING;
+    for (const char* text : {"layerName", "lblSkillDesc", "lblSkillDisabled"}) {
+        TuiObject& node = infoWindow_->node(text);
+        node.y = node.orgY + below;
+    }
     const bool hasOwnSkills = !params_.roleData.skill.empty();
     if (hasOwnSkills) return showSkill(0);
     infoWindow_->label("lblSkillName").setText(text("caption.no_skill"));
