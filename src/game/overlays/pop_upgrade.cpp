@@ -16,14 +16,15 @@ constexpr double NOTHING_TO_SPEND_TIME = 100;
 void PopUpgrade::create() {
     app.mgr_audio.playSound("victory");
     loadLayout("pop_upgrade.tui");
+    tui().node("layerSelected").isVisible = false;
+    tui().button("btnConfirm").setEnabledAni(false);
     const std::optional<RoleData> hero = app.mgr_game.getRole(roleSid_);
     if (!hero || hero->upgrade_point <= 0) {
         isClosing_ = true;
+        for (int index = 1; index <= SKILL_SECTION; ++index) section(index).isVisible = false;
         app.timers.after(lifetime(), NOTHING_TO_SPEND_TIME, [this] { closeOverlay(app); });
         return;
     }
-    tui().node("layerSelected").isVisible = false;
-    tui().button("btnConfirm").setEnabledAni(false);
 
     role_ = newRoleSprite(app, *hero, {.helmet = HelmetRule::OptionOnly});
     tui().node("layerRole").insert(role_);

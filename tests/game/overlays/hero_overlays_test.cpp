@@ -150,6 +150,7 @@ TEST_F(HeroOverlaysTest, ConfirmNeedsAChoiceAndAPointToSpend) {
     // Without a point the overlay does not stay.
     openOverlay(app(), "pop_upgrade", RoleSidParams{sid});
     EXPECT_EQ(app().scenes.overlayName(), "pop_upgrade");
+    EXPECT_FALSE(isEnabled("btnConfirm"));
     wait(1000);
     EXPECT_EQ(app().scenes.overlayName(), "");
 }
