@@ -43,14 +43,14 @@ public:
     std::optional<int> getInventoryIdx(const ItemKey& key);
     /// Drops the entries that hold nothing.
     void organizeInventory();
+    /// A stable sort of the saved order.
+    void sortBag(const std::function<bool(const BagEntry&, const BagEntry&)>& isBefore);
 
     /// Whether the bag could give up one unit of `leaving` (this very key; none when empty) and then take one unit of
     /// each returning key, as dressing a hero asks: the item put on leaves before the items taken off come back.
     bool canExchange(const ItemKey& leaving, const std::vector<ItemKey>& returning);
     /// Does that silently and answers true; or changes nothing and answers false.
     bool exchange(const ItemKey& leaving, const std::vector<ItemKey>& returning);
-    /// A stable sort of the saved order.
-    void sortBag(const std::function<bool(const BagEntry&, const BagEntry&)>& isBefore);
 
     int getCoin() const;
     /// A negative amount takes coins.

@@ -32,7 +32,10 @@ ItemSpritePtr ItemIcons::newItemSprite(std::string_view icon, const std::string&
     if (!sheet_) fail("the item icons are not loaded yet");
     if (const auto frame = sheet_->names.find(icon); frame != sheet_->names.end()) {
         auto sprite = std::make_shared<ItemSprite>(sheet_, frame->second, std::string(icon));
-        if (!maskFile.empty()) sprite->mask = services_.mgr_res.texture(maskFile);
+        if (!maskFile.empty()) {
+            Resources& resources = services_.mgr_res;
+            sprite->mask = maskFile.starts_with("res/") ? resources.textureAt(maskFile) : resources.texture(maskFile);
+        }
         return sprite;
     }
     if (ItemSpritePtr picture = downloadedPicture(icon)) return picture;

@@ -92,6 +92,7 @@ TEST_F(ListTest, RowsOutOfViewCostNoDrawing) {
     for (int row = 0; row < 1000; ++row) list.add(50);
     list.scrollTo(500);
     wait(400);
+    EXPECT_EQ(list.scrollView().contentPosition().y, -499 * 50) << "the row goes to the top";
     app().display.draw();
     EXPECT_THAT(app().display.lastDrawCount(), testing::AllOf(testing::Ge(8), testing::Le(12)));
 
