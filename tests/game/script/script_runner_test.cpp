@@ -7,10 +7,8 @@
 namespace gm {
 namespace {
 
-using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using testing::Not;
 
 constexpr std::string_view FAILURE_REPORT = "---------COMMAND Error----------";
 
@@ -280,7 +278,7 @@ TEST_F(ScriptRunnerTest, HandlesThePlayersItems) {
     runner.run("loseItem:herb,4<br>loseItem:herb,9<br>mark:.");
     EXPECT_EQ(marked(), ".");
     EXPECT_EQ(game.getItemAmount("herb"), 0);
-    EXPECT_THAT(failedCommands(), Not(Contains("loseItem"))) << "an item that is not held is left alone";
+    EXPECT_THAT(failedCommands(), IsEmpty()) << "an item that is not held is left alone";
 }
 
 }  // namespace
