@@ -117,6 +117,7 @@ TEST_F(NpcTest, ShowsOnlyWhileTheQuestsSaySo) {
         {{}, {{"t_p", 2}}, QS_ACCEPTED_UNCOMPLETED, false},
         {{}, {{"t_p", 2}}, QS_NOT_AVALIABLED, true},
         {{}, {{"t_other", 1}, {"t_p", 3}}, QS_ACCEPTED_COMPLETED, false},
+        {{}, {{"t_p", 2}, {"t_p", 3}}, QS_ACCEPTED_UNCOMPLETED, false},
         {{{"t_p", 2}}, {{"t_p", 2}}, QS_ACCEPTED_UNCOMPLETED, true},
         {{{"t_p", 2}}, {}, QS_NOT_AVALIABLED, false},
         {{{"t_p", 1}, {"t_p2", 3}}, {}, QS_NOT_AVALIABLED, true},
