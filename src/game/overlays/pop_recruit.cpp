@@ -1,5 +1,7 @@
 #include "game/overlays/pop_recruit.h"
 
+#include <cmath>
+
 #include "common/mgr_lang.h"
 #include "common/text_utils.h"
 #include "game/mgr_game.h"
@@ -153,7 +155,8 @@ void PopRecruit::showCandidate(TuiObject& tile, const RoleData& candidate) {
     attribute.insert(app.mgr_game.newItemSprite(std::string(ATTRIBUTE_ICON) + candidate.attribute));
 
     const double price = hirePrice(candidate);
-    tile.label("lblPrice").setText(formatNumber(price));
+    // Coins are counted whole, so a price with a fraction asks for the next whole coin.
+    tile.label("lblPrice").setText(formatNumber(std::ceil(price)));
     tile.node("layerPrice").isVisible = price > 0;
     tile.node("lblFree").isVisible = price <= 0;
     tile.label("lblLevel").setTextParams({std::min(MAX_LEVEL, candidate.level)});
