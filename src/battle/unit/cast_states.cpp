@@ -110,7 +110,7 @@ void UnitStates::enterAction(const StateParams& params) {
 }
 
 void UnitStates::updateAnimated(SecondaryState next, const StateParams& params) {
-    if (animationPlayed) unit.secondaryState.switchState(next, params);
+    if (hasPlayed()) unit.secondaryState.switchState(next, params);
 }
 
 void UnitStates::enterTrajectory(const StateParams& params) {
@@ -181,7 +181,7 @@ void UnitStates::enterAttackEnd(const StateParams& params) {
 }
 
 void UnitStates::updateAttackEnd(const StateParams& params) {
-    if (!animationPlayed) return;
+    if (!hasPlayed()) return;
     if (unit.mainState.inState({PS_M_IDLE, PS_M_ENDED})) return unit.secondaryState.switchState(PS_S_IDLE, params);
     if (params.cast->to.empty() && unit.isActing()) finishTurn();
 }
