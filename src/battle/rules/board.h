@@ -24,6 +24,8 @@ public:
     StepMap stepsFrom(Cell start, bool ignoreUnits = false) const;
     /// The cells that a unit with that move value can walk to.
     std::vector<Cell> moveTargets(Cell start, double move) const;
+    /// The offsets that a unit with that move value might reach, nearest first; a fraction counts as the whole below.
+    std::vector<Cell> moveOffsets(double move) const;
 
     /// Whether the cell is free and joined, walls alone counting, to the first unit's.
     bool isAvailabledPos(Cell cell) const;
@@ -33,10 +35,13 @@ public:
     std::optional<Cell> nearestFreeCell(Cell wanted) const;
 
 private:
+    bool isJoinedToFirstUnit(Cell cell) const;
+
     const BattlefieldData& bfd_;
     std::vector<const Combatant*> units_;
     Grid<const Combatant*> unitAt_;
     Grid<char> isOccupied_;
+    mutable std::optional<StepMap> wallSteps_;  ///< From the first unit, walls alone blocking; made when first asked.
 };
 
 }  // namespace gm
