@@ -53,8 +53,34 @@ std::vector<Cell> Board::moveOffsets(double move) const {
     return moveRange(std::clamp(toInt(move), 0, bfd_.w + bfd_.h));
 }
 
+bool Board::isInMainPart(Cell cell) const {
+    if (!mainPart_) {
+        // The largest part that walls cut the field into; of equals, the one that reaches highest up.
+        Grid<int> parts(bfd_.w, bfd_.h, 0);
+        int count = 0, largest = 0, largestSize = 0;
+        for (int y = 1; y <= bfd_.h; ++y) {
+            for (int x = 1; x <= bfd_.w; ++x) {
+                if (parts[{x, y}] || !bfd_.isWalkable({x, y})) continue;
+                const StepMap part = stepsFrom({x, y}, true);
+                ++count;
+                for (const Cell member : part.cells()) parts[member] = count;
+                if (static_cast<int>(part.cells().size()) > largestSize) {
+                    largest = count;
+                    largestSize = static_cast<int>(part.cells().size());
+                }
+            }
+        }
+        mainPart_.emplace(bfd_.w, bfd_.h, 0);
+        for (int y = 1; y <= bfd_.h; ++y) {
+            for (int x = 1; x <= bfd_.w; ++x) (*mainPart_)[{x, y}] = largest && parts[{x, y}] == largest;
+        }
+    }
+    return mainPart_->valueOr(cell, 0);
+}
+
 bool Board::isJoinedToFirstUnit(Cell cell) const {
-    if (units_.empty()) return true;
+    // The first unit takes the largest part, so that those who follow find room beside it.
+    if (units_.empty()) return isInMainPart(cell);
     const Cell first = units_.front()->pos;
     // A path needs its goal to be walkable, while a count from there needs only its other cells to be.
     if (!bfd_.isWalkable(first)) return cell == first;
