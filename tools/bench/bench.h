@@ -1,5 +1,8 @@
 // What a benchmark reports to the table of scripts/bench: the figure that it is judged by and the bound that it
 // must keep. Without a figure of its own, a benchmark is judged by the real time of one iteration, in milliseconds.
+//
+// Each topic has a file of its own in this folder, which registers its benchmarks with BENCHMARK and links with the
+// whole game, so a benchmark may run the real game headless as the tests do.
 #pragma once
 
 #include <benchmark/benchmark.h>
