@@ -21,6 +21,8 @@
 #include "common/ui/mgr_tui.h"
 #include "config.h"
 #include "game/app.h"
+#include "game/mgr_game.h"
+#include "game/quest/mgr_quest.h"
 #include "game/ui/navigation.h"
 #include "platform/device.h"
 #include "platform/dialogs.h"
@@ -83,6 +85,7 @@ private:
     void openFirstScene(SceneOptions options = {});
     void onAppEvent(AppEvent event);
     void captureScreen();
+    bool openBattle(const std::string& mapId, std::optional<int> level);
     SettingsPrompts settingsPrompts();
 
     const Clock& clock_;
@@ -123,8 +126,8 @@ private:
               .aparticle = emitters_,
               .mgr_plugin = plugin_,
               .te = te_},
-             reinterpret_cast<GameManager&>(unbuilt_),
-             reinterpret_cast<QuestManager&>(unbuilt_),
+             game_,
+             quests_,
              switches_};
 
     Cipher enc_;
@@ -146,8 +149,10 @@ private:
     ParticleEmitters emitters_{platform_, random_};
     PluginBridge plugin_{
         platform_.pluginLibrary(), device_, platform_.scenes(), platform_.timers(), cfg_, settings_, log_, random_};
+    GameManager game_{app_};
+    QuestManager quests_{
+        game_, [this](const std::string& mapId, std::optional<int> level) { return openBattle(mapId, level); }};
     DebugSwitches switches_;
-    std::max_align_t unbuilt_;  ///< Stands in the context for a manager that is not a member here.
 
     Lifetime lifetime_;
 };
@@ -174,6 +179,8 @@ void Application::Parts::initServices() {
     } catch (const std::exception& error) {
         log_.error("the launch report failed", error.what());
     }
+    game_.init();
+    layouts_.setSpriteData(game_.commonSpriteData);
 }
 
 void Application::Parts::openFirstScene(SceneOptions options) {
@@ -184,6 +191,14 @@ void Application::Parts::openFirstScene(SceneOptions options) {
 void Application::Parts::onAppEvent(AppEvent event) {
     if (event == AppEvent::Suspend && device_.isSimulator) captureScreen();
     if (event == AppEvent::Suspend || event == AppEvent::Exit) settings_.saveNow();
+}
+
+/// A story command's battle. There is none at a point that is locked or has no generated field; the battle itself
+/// waits for the battlefield generator, so for now no point leads to one.
+bool Application::Parts::openBattle(const std::string& mapId, [[maybe_unused]] std::optional<int> level) {
+    const MapPoint* point = game_.mapData.find(mapId);
+    if (!point || !point->auto_gen || game_.isMapLocked(mapId)) return false;
+    return false;
 }
 
 void Application::Parts::captureScreen() {

@@ -96,9 +96,13 @@ std::string urlencode(const Value& value) {
 
 std::string formatNumber(const Value& number) {
     const double whole = std::floor(number.toNumber().value_or(0));
-    std::string digits = fmt::format("{:.0f}", std::abs(whole));
-    for (auto at = std::ssize(digits) - DIGITS_IN_GROUP; at > 0; at -= DIGITS_IN_GROUP) digits.insert(at, ",");
-    return whole < 0 ? '-' + digits : digits;
+    const std::string digits = fmt::format("{:.0f}", std::abs(whole));
+    std::string grouped = whole < 0 ? "-" : "";
+    for (std::size_t at = 0; at < digits.size(); ++at) {
+        if (at > 0 && (digits.size() - at) % DIGITS_IN_GROUP == 0) grouped += ',';
+        grouped += digits[at];
+    }
+    return grouped;
 }
 
 std::string getTimeStringBySec(double seconds, const TimeSuffixes& suffixes) {

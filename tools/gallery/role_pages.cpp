@@ -1,4 +1,6 @@
 // The modular hero: every animation, both sexes, the looks that recruits are given, and what each career wears.
+#include <map>
+
 #include "base/random.h"
 #include "common/mgr_lang.h"
 #include "common/ui/mgr_tui.h"
@@ -13,10 +15,13 @@
 namespace gm {
 namespace {
 
-/// Heroes are drawn twice their size in the game, so that every art pixel can be checked.
-constexpr double ZOOM = 2;
+/// Heroes are drawn larger than in the game, so that every art pixel can be checked, by a whole number of screen
+/// pixels to the art pixel.
+constexpr double ZOOM = 2, SMALL_ZOOM = 1.5;
 constexpr double CAPTION_SIZE = 12;
 constexpr int HEADING_HEIGHT = 28;
+/// Where a bust's origin sits in its cell, as a share of the cell's height.
+constexpr double PORTRAIT_TOP = 0.5;
 constexpr std::array<std::string_view, 14> ANIMATIONS = {"stand", "move", "attack",  "block",   "hurt",
                                                          "die",   "jump", "work",    "fishing", "dig",
                                                          "stun",  "sit",  "victory", "portrait"};
@@ -26,8 +31,8 @@ constexpr std::array<std::string_view, 8> CAREERS = {"c_knight", "c_ranger",    
 /// A sheet of cells on a quiet ground, each with its caption under the figure.
 class Sheet {
 public:
-    Sheet(Driver& driver, const std::string& heading, int columns, int rows)
-        : app_(driver.app()), scene_(driver.emptyScene()), columns_(columns), rows_(rows) {
+    Sheet(Driver& driver, const std::string& heading, int columns, int rows, double zoom = ZOOM)
+        : app_(driver.app()), scene_(driver.emptyScene()), columns_(columns), zoom_(zoom) {
         const Size screen = app_.display.contentSize();
         scene_.add<Rect>(screen, palette::DARK_STONE)->moveTo(app_.display.centre());
         caption(heading, {screen.width / 2, HEADING_HEIGHT / 2.0}, palette::PARCHMENT);
@@ -42,8 +47,10 @@ public:
         scene_.add<Rect>(Size{cell_.width - 4, cell_.height - 4}, palette::STONE)
             ->moveTo({corner.x + cell_.width / 2, corner.y + cell_.height / 2});
         role->moveTo({corner.x + cell_.width / 2, corner.y + cell_.height - 2 * CAPTION_SIZE});
-        role->setScale(ZOOM);
+        role->setScale(zoom_);
         if (animation == "portrait") {
+            // The bust hangs below its origin, as portrait frames expect.
+            role->y = corner.y + cell_.height * PORTRAIT_TOP;
             role->showPortrait();
         } else {
             role->setAnimation(animation);
@@ -64,7 +71,8 @@ private:
 
     App& app_;
     Group& scene_;
-    int columns_, rows_;
+    int columns_;
+    double zoom_;
     Size cell_;
     int count_ = 0;
 };
@@ -77,8 +85,8 @@ RoleData hero(App& app, std::string_view career, std::string_view sex) {
 }
 
 void animations(Driver& driver, std::string_view career, std::string_view sex) {
-    Sheet sheet(driver, "career." + std::string(career) + " (" + std::string(sex) + ")", 3, 5);
-    App& app = sheet.app();
+    App& app = driver.app();
+    Sheet sheet(driver, app.mgr_lang.getString("career." + std::string(career)) + ", " + std::string(sex), 3, 5);
     app.random.seed(7);
     const RoleData role = hero(app, career, sex);
     for (const std::string_view animation : ANIMATIONS) {
@@ -86,20 +94,33 @@ void animations(Driver& driver, std::string_view career, std::string_view sex) {
     }
 }
 
+/// What a career's first skills play for "attack", by the genre of the weapon that it starts with.
+std::string_view signatureAttack(App& app, const RoleData& role) {
+    static const std::map<std::string, std::string_view, std::less<>> BY_GENRE = {
+        {"bow", "shoot"}, {"firelock", "fire"}, {"staff", "cast"}, {"dagger", "thrust"}, {"spear", "thrust"}};
+    const ItemKey weapon = role.equipment["hand"];
+    if (weapon.empty()) return "punch";
+    const auto found = BY_GENRE.find(app.mgr_game.getItemData(weapon)->genre);
+    return found == BY_GENRE.end() ? "attack" : found->second;
+}
+
+/// Each career in both sexes, standing or striking in its own way.
 void careers(Driver& driver, std::string_view animation) {
-    Sheet sheet(driver, "Careers: " + std::string(animation), 4, 4);
-    App& app = sheet.app();
+    App& app = driver.app();
+    Sheet sheet(driver, animation.empty() ? "Careers: their attacks" : "Careers: " + std::string(animation), 4, 4,
+                SMALL_ZOOM);
     app.random.seed(3);
     for (const std::string_view sex : {"male", "female"}) {
         for (const std::string_view career : CAREERS) {
-            sheet.add(newRoleSprite(app, hero(app, career, sex)), animation,
+            const RoleData role = hero(app, career, sex);
+            sheet.add(newRoleSprite(app, role), animation.empty() ? signatureAttack(app, role) : animation,
                       app.mgr_lang.getString("career." + std::string(career)));
         }
     }
 }
 
 void looks(Driver& driver) {
-    Sheet sheet(driver, "Recruits' looks", 4, 4);
+    Sheet sheet(driver, "Recruits' looks", 4, 4, SMALL_ZOOM);
     App& app = sheet.app();
     app.random.seed(11);
     for (const std::string_view sex : {"male", "female"}) {
@@ -116,7 +137,7 @@ const GalleryPages PAGES = {
     {"role_animations_male", [](Driver& driver) { animations(driver, "c_knight", "male"); }},
     {"role_animations_female", [](Driver& driver) { animations(driver, "c_ranger", "female"); }},
     {"role_careers_stand", [](Driver& driver) { careers(driver, "stand"); }},
-    {"role_careers_attack", [](Driver& driver) { careers(driver, "attack"); }},
+    {"role_careers_attack", [](Driver& driver) { careers(driver, ""); }},
     {"role_looks", looks},
 };
 

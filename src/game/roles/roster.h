@@ -32,6 +32,11 @@ public:
     /// Completes a saved role. Skills that its career has gained since are offered to the hero with its serial.
     RoleData assetRoleData(RoleData role);
     std::optional<RoleData> getEnemyData(std::string_view careerId, int level);
+    /// Whether better equipment waits in the bag: for the whole team, for one hero, for one of its slots. The hero
+    /// lists show no such hint, so the answer is always no.
+    bool compareEquipmentAll() const { return false; }
+    bool compareEquipmentInBag(int /*teamPosition*/) const { return false; }
+    bool compareEquipmentByStyle(int /*teamPosition*/, std::string_view /*slot*/) const { return false; }
 
     // The saved form. Every change asks for a save.
 

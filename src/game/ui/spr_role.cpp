@@ -15,7 +15,7 @@ constexpr double SHADOW_ALPHA = 0.5;
 /// The shadow's width as a share of the sprite's.
 constexpr double SHADOW_WIDTH_SHARE = 0.33;
 constexpr std::string_view HAT_SLOT = "hat";
-/// The stand and move of a two-handed weapon have a variant for careers that hold it in one hand.
+/// A weapon's stand and move have a variant of this ending for careers that hold a two-handed weapon in one hand.
 constexpr std::string_view ONE_HAND_SUFFIX = "_one_hand";
 
 /// Sprite data files are named by outside records, from the server too: only plain names may reach the file system.
@@ -74,12 +74,8 @@ void RoleSprite::setAniByPlayerData(const RoleData& role) {
         if (!item) continue;
         for (const auto& [name, variants] : item->ani) {
             if (variants.empty()) continue;
-            Names& chosen = ani[name] = variants;
-            if ((name == "stand" || name == "move") && role.ignore_two_hand_equipment) {
-                const auto oneHand = item->ani.find(name + std::string(ONE_HAND_SUFFIX));
-                chosen.clear();
-                if (oneHand != item->ani.end() && !oneHand->second.empty()) chosen.push_back(oneHand->second.front());
-            }
+            const bool isHeldInOneHand = (name == "stand" || name == "move") && role.ignore_two_hand_equipment;
+            ani[name] = isHeldInOneHand ? Names{variants.front() + std::string(ONE_HAND_SUFFIX)} : variants;
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "common/services.h"
 #include "common/transition_sp.h"
 #include "common/ui/mgr_tui.h"
+#include "common/ui/nine_slice.h"
 #include "platform/display/display.h"
 
 namespace gm {
@@ -16,6 +17,8 @@ constexpr const char* TEXT_LAYOUT = "obj_tip.tui";
 constexpr double RESTING_Y = 32;
 constexpr double SLIDE_TIME = 200;
 constexpr double HOLD_TIME = 2000;
+/// Between the text and the panel's edge, above and below.
+constexpr double TEXT_MARGIN = 10;
 
 }  // namespace
 
@@ -54,7 +57,18 @@ bool Toasts::isTipShown() const {
 
 TuiPtr Toasts::textLayout(const std::string& text) {
     TuiPtr layout = services_.mgr_tui.load(TEXT_LAYOUT);
-    layout->label("lblCaption").setText(text);
+    TuiLabel& caption = layout->label("lblCaption");
+    caption.setText(text);
+    // A long text wraps, and the panel grows downward to hold its lines. The layout's origin is its bottom-left
+    // corner, so what stays centred moves up by half of what the layout gains.
+    TuiPanel& panel = layout->panel("pnlTip");
+    const double extra = caption.height() + 2 * TEXT_MARGIN - panel.boxHeight;
+    if (extra > 0) {
+        panel.setBoxSize(panel.boxWidth, panel.boxHeight + extra);
+        layout->setSize({layout->tui_content_width, layout->tui_content_height + extra});
+        panel.y -= extra / 2;
+        caption.y -= extra / 2;
+    }
     return layout;
 }
 

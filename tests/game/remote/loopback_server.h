@@ -1,0 +1,69 @@
+// A game server on loopback whose answers a test chooses by path, and which notes what it was sent.
+#pragma once
+
+#include <httplib.h>
+
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "fmt/format.h"
+
+namespace gm {
+
+class LoopbackServer {
+public:
+    struct Answer {
+        int status = 200;
+        std::string body;
+    };
+
+    LoopbackServer() {
+        server_.Get(".*", [this](const auto& request, auto& response) { handle(request, response); });
+        server_.Post(".*", [this](const auto& request, auto& response) { handle(request, response); });
+        url = fmt::format("http://127.0.0.1:{}", server_.bind_to_any_port("127.0.0.1"));
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~LoopbackServer() {
+        server_.stop();
+        thread_.join();
+    }
+    LoopbackServer(const LoopbackServer&) = delete;
+    LoopbackServer& operator=(const LoopbackServer&) = delete;
+
+    /// Paths without an answer get 404.
+    void answer(const std::string& path, Answer answer) {
+        const std::lock_guard lock(mutex_);
+        answers_[path] = std::move(answer);
+    }
+    /// The paths of the requests so far, in order.
+    std::vector<std::string> paths() {
+        const std::lock_guard lock(mutex_);
+        return paths_;
+    }
+
+    std::string url;
+
+private:
+    void handle(const httplib::Request& request, httplib::Response& response) {
+        const std::lock_guard lock(mutex_);
+        paths_.push_back(request.path);
+        const auto answer = answers_.find(request.path);
+        response.status = answer == answers_.end() ? 404 : answer->second.status;
+        if (answer != answers_.end()) response.set_content(answer->second.body, "application/json");
+    }
+
+    httplib::Server server_;
+    std::thread thread_;
+    std::mutex mutex_;
+    std::map<std::string, Answer> answers_;
+    std::vector<std::string> paths_;
+};
+
+/// For a fixture that starts the game on this server: list it before the game's base, so that it is built first.
+struct WithLoopbackServer {
+    LoopbackServer server;
+};
+
+}  // namespace gm

@@ -1,0 +1,84 @@
+// Toasts: one at a time in the order asked for, each 2400 ms, and the item form's wording and layout.
+#include "common/mgr_lang.h"
+#include "common/ui/ui_label.h"
+#include "game/mgr_game.h"
+#include "support/game_test.h"
+
+namespace gm {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class ToastsTest : public GameTest {
+protected:
+    /// The texts of the toasts on screen, by label.
+    std::vector<std::string> texts(std::string_view label) {
+        std::vector<std::string> found;
+        for (const NodePtr& node : findAll(label)) {
+            if (const auto* text = dynamic_cast<const TuiLabel*>(node.get())) found.push_back(text->getText());
+        }
+        return found;
+    }
+};
+
+TEST_F(ToastsTest, QueuedToastsFollowOneAnotherInOrder) {
+    GameManager& game = app().mgr_game;
+    game.showtip("tip.error", {"first", ""});
+    game.showtip("tip.error", {"second", ""});
+    game.showtip("tip.error", {"third", ""});
+    const auto shown = [&] { return texts("lblCaption"); };
+    const auto text = [&](const char* value) { return app().mgr_lang.getString("tip.error", {value, ""}); };
+
+    wait(100);
+    EXPECT_THAT(shown(), ElementsAre(text("first")));
+    wait(2400);
+    EXPECT_THAT(shown(), ElementsAre(text("second")));
+    wait(2400);
+    EXPECT_THAT(shown(), ElementsAre(text("third")));
+    wait(2400);
+    EXPECT_THAT(shown(), IsEmpty());
+}
+
+TEST_F(ToastsTest, AServerTipNeitherWaitsNorHoldsTheQueue) {
+    GameManager& game = app().mgr_game;
+    game.showtip("tip.error", {"queued", ""});
+    game.showServerTip("From the server");
+    wait(100);
+    EXPECT_EQ(texts("lblCaption").size(), 2);
+    wait(2400);
+    EXPECT_THAT(texts("lblCaption"), IsEmpty());
+}
+
+TEST_F(ToastsTest, ALongTextWrapsInsideItsPanelBelowTheTopOfTheScreen) {
+    app().mgr_game.showServerTip(std::string(40, 'a') + " " + std::string(40, 'b') + " " + std::string(40, 'c'));
+    wait(400);
+    const Box panel = node("pnlTip")->contentBounds(), text = node("lblCaption")->contentBounds();
+    EXPECT_GT(panel.y, 0);
+    EXPECT_GT(text.height, 40);
+    EXPECT_GE(text.y, panel.y);
+    EXPECT_LE(text.bottom(), panel.bottom());
+}
+
+TEST_F(ToastsTest, AnItemToastSaysWhatWasGainedOrLost) {
+    struct Case {
+        int amount;
+        std::string suffix, layout;
+    };
+    const std::vector<Case> cases = {{1, "", "obj_item_tip"},
+                                     {3, " x3", "obj_item_tip"},
+                                     {-2, " 2", "obj_item_lost_tip"},
+                                     {0, " 0", "obj_item_lost_tip"}};
+    GameManager& game = app().mgr_game;
+    const std::string name = game.getItemName("coin");
+    for (const Case& each : cases) {
+        game.showtip(ItemTip{"coin", each.amount});
+        wait(100);
+        ASSERT_TRUE(isShown(each.layout)) << each.amount;
+        EXPECT_THAT(texts("lblItem"), ElementsAre(testing::HasSubstr(name + each.suffix))) << each.amount;
+        wait(2400);
+    }
+}
+
+}  // namespace
+}  // namespace gm
