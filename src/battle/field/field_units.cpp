@@ -177,6 +177,7 @@ void FieldUnits::removeRole(UnitPtr unit) {
     if (place != actionList.end()) {
         const int position = static_cast<int>(place - actionList.begin()) + 1;
         actionList.erase(place);
+        if (std::ssize(roundKeys_) >= position) roundKeys_.erase(roundKeys_.begin() + (position - 1));
         // The turn after the removed actor's is the next one to come.
         if (unit == actor) {
             currentIdx = position - 1;
@@ -196,9 +197,16 @@ void FieldUnits::admit(const UnitPtr& unit) {
 }
 
 void FieldUnits::insertByKey(const UnitPtr& unit) {
+    // Units keep the keys that gave them their places, whatever their speed has become since.
+    if (roundKeys_.size() != actionList.size()) {
+        roundKeys_.clear();
+        for (const UnitPtr& other : actionList) roundKeys_.push_back(other->turnKey());
+    }
     const double key = unit->turnKey();
-    const auto later = std::ranges::find_if(actionList, [&](const UnitPtr& other) { return other->turnKey() < key; });
-    actionList.insert(later, unit);
+    const auto later = std::ranges::find_if(roundKeys_, [&](double other) { return other < key; });
+    const auto position = later - roundKeys_.begin();
+    roundKeys_.insert(later, key);
+    actionList.insert(actionList.begin() + position, unit);
 }
 
 void FieldUnits::keepTurnOf(const UnitPtr& actor) {

@@ -63,13 +63,14 @@ protected:
     void linkThreat(Combatant& unit);
 
 private:
-    /// Before the first unit whose key is lower.
+    /// Before the first unit whose key was lower when it took its place.
     void insertByKey(const UnitPtr& unit);
     void keepTurnOf(const UnitPtr& actor);
 
     bool finishLocked_ = false;
     bool hasActionList_ = false;
-    bool isRoundRunning_ = false;  ///< From the round's first turn until incCurrent runs past its last.
+    bool isRoundRunning_ = false;    ///< From the round's first turn until incCurrent runs past its last.
+    std::vector<double> roundKeys_;  ///< By position in actionList: the key with which each unit took its place.
 };
 
 }  // namespace gm
