@@ -190,6 +190,8 @@ UnitPtr BattleField::newUnit(RoleData roleData, Side side, double weakenConst) {
     unit->sid = sidFor(side);
     // A hero's record marked as an ally fights along by itself.
     if (isAlly) unit->isAlly = unit->isAuto = true;
+    // Its first buffs come now, before it has a cell or a place in the lists, as the unit expects.
+    unit->enterBattle();
     return unit;
 }
 
@@ -203,7 +205,6 @@ void BattleField::place(const UnitPtr& unit, Cell cell) {
     rowGroup(cell.y).insert(unit);
     linkThreat(*unit);
     admit(unit);
-    unit->enterBattle();
     sortLayer();
 }
 

@@ -106,10 +106,10 @@ private:
 
     /// Nothing when no cell is free for it.
     UnitPtr addStageEnemy(int number, bool exact);
-    /// Counts the unit, which sets its speed tie-break and its sid.
+    /// Counts the unit, which sets its speed tie-break and its sid, and lets it enter the battle.
     UnitPtr newUnit(RoleData roleData, Side side, double weakenConst = 1);
     std::string sidFor(Side side) const;
-    /// Puts it on the cell and into the lists and the threat chains; then it enters the battle.
+    /// Puts it on the cell and into the lists and the threat chains.
     void place(const UnitPtr& unit, Cell cell);
     void placeNpcs();
     std::vector<Cell> npcCells() const;
