@@ -14,7 +14,6 @@ class Board {
 public:
     Board(const BattlefieldData& bfd, std::vector<const Combatant*> units, const std::vector<Cell>& npcCells = {});
 
-    bool contains(Cell cell) const { return unitAt_.contains(cell); }
     /// In creation order.
     const std::vector<const Combatant*>& units() const { return units_; }
     const Combatant* unitAt(Cell cell) const { return unitAt_.valueOr(cell, nullptr); }

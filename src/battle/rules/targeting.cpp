@@ -1,8 +1,5 @@
 #include "battle/rules/targeting.h"
 
-#include <algorithm>
-
-#include "battle/rules/board.h"
 #include "battle/rules/grid.h"
 
 namespace gm {
@@ -18,23 +15,6 @@ std::vector<Cell> cellsInRange(Cell source, Cell centre, const std::vector<Cell>
 std::vector<Cell> blankCells(const SkillRecord& skill, Cell centre) {
     if (!skill.target_style.blank) return {};
     return cellsInRange(centre, centre, skill.target_range, false);
-}
-
-std::vector<Cell> aimableCells(const SkillRecord& skill, Cell caster, const Board& board) {
-    std::vector<Cell> cells;
-    for (const Cell offset : skill.range) {
-        const Cell cell = caster + offset;
-        if (!board.contains(cell) || std::ranges::find(cells, cell) != cells.end()) continue;
-        if (skill.aim_target_style.isOnlyBlank() && board.isBlock(cell)) continue;
-        cells.push_back(cell);
-    }
-    return cells;
-}
-
-int maxRange(const SkillRecord& skill) {
-    int most = 0;
-    for (const Cell offset : skill.range) most = std::max({most, offset.x, offset.y});
-    return most;
 }
 
 bool passesTargetRule(const SkillRecord& skill, Side caster, Side target) {

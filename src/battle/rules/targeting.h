@@ -6,20 +6,11 @@
 
 namespace gm {
 
-class Board;
-
 /// The offsets around the centre; with `turn`, turned by the direction from the source to the centre.
 std::vector<Cell> cellsInRange(Cell source, Cell centre, const std::vector<Cell>& offsets, bool turn);
 
 /// The cells that show the hit effect whether or not a unit stands there; none unless the skill strikes "blank".
 std::vector<Cell> blankCells(const SkillRecord& skill, Cell centre);
-
-/// The cells that a caster may aim the skill at, each once: those of its range that lie in the grid, and for a skill
-/// aimed at the ground alone, only the free ones.
-std::vector<Cell> aimableCells(const SkillRecord& skill, Cell caster, const Board& board);
-
-/// How far the range reaches to the right or downward, at least 0.
-int maxRange(const SkillRecord& skill);
 
 /// The target rule: a skill for friends spares the other side, and one for enemies the caster's.
 bool passesTargetRule(const SkillRecord& skill, Side caster, Side target);

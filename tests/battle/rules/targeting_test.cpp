@@ -28,23 +28,6 @@ TEST(TargetingTest, BlankCellsAreTheStruckOffsetsUnturned) {
     EXPECT_TRUE(blankCells(jab, {4, 4}).empty());
 }
 
-TEST(TargetingTest, AimsKeepToTheGridAndGroundSkillsToFreeCells) {
-    GameData data;
-    const BattlefieldData bfd = openField(3, 3,
-                                          ". . ."
-                                          ". . #"
-                                          ". . .");
-    const std::vector<Combatant> units = {standing(Side::Player, {2, 2}), standing(Side::Enemy, {2, 1})};
-    const Board board(bfd, pointersTo(units));
-    const std::string range = R"("range": "0#-1|1#0|0#-1|-1#0|0#2|-3#-3")";
-    const SkillRecord& strike = addSkill(data, R"({"id": "strike", "aim_target_style": "enemy", )" + range + "}");
-    const SkillRecord& blink = addSkill(data, R"({"id": "blink", "aim_target_style": "blank", )" + range + "}");
-    EXPECT_THAT(aimableCells(strike, {2, 2}, board), ElementsAre(Cell{2, 1}, Cell{3, 2}, Cell{1, 2}));
-    EXPECT_THAT(aimableCells(blink, {2, 2}, board), ElementsAre(Cell{1, 2}));
-    EXPECT_EQ(maxRange(strike), 2);
-    EXPECT_EQ(maxRange(addSkill(data, R"({"id": "back", "range": "0#-1|-2#0"})")), 0);
-}
-
 TEST(TargetingTest, TheTargetRuleSparesTheSideThatTheSkillIsNotFor) {
     GameData data;
     struct Case {
