@@ -21,6 +21,8 @@ struct AdjustParams {
 
 struct BattleStateParams {
     std::optional<AdjustParams> adjust;  ///< Only with S_ADJUST.
+    bool isRestore = false;              ///< The return from a push, which repeats no change step.
+    bool isTransition = false;           ///< Leaves the machine's history as it was.
 };
 
 using BattleMachine = StateMachine<BattleState, BattleStateParams>;
