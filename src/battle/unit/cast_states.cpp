@@ -21,7 +21,7 @@ constexpr double LONGEST_FLIGHT = 1.5;
 /// What flies: a frame of the icon sheet, or an animation of the common sprites; null for neither.
 NodePtr newProjectile(App& app, const Projectile& traj) {
     if (!traj.img.empty()) {
-        if (NodePtr icon = newSheetIcon(app, traj.img)) return icon;
+        if (NodePtr icon = app.mgr_game.newSheetSprite(traj.img)) return icon;
         return std::make_shared<Group>();
     }
     if (traj.spr.empty()) return nullptr;
