@@ -3,6 +3,7 @@
 #include "common/mgr_audio.h"
 #include "game/mgr_game.h"
 #include "game/overlays/dressing.h"
+#include "game/roles/role_formulas.h"
 
 namespace gm {
 namespace {
@@ -39,7 +40,8 @@ void PopRoleEquipment::create() {
     const std::optional<RoleData> saved = hero();
     if (!saved) return close();
 
-    roleSprite_ = newRoleSprite(app, *saved);
+    // The portrait is drawn as the career now draws it, whatever the saved copy of its traits says.
+    roleSprite_ = newRoleSprite(app, withCareerTraits(*saved, app.mgr_game));
     tui().node("layerPortrait").insert(roleSprite_);
     tui().label("lblName").setText(app.mgr_game.getRoleName(*saved));
     tui().label("lblCareer").setTextParams({saved->level, text("career." + saved->id)});
@@ -98,7 +100,7 @@ void PopRoleEquipment::refresh() {
         // The better-equipment hint has nothing to point at yet.
         tile.node("asHint").isVisible = false;
     }
-    roleSprite_->dress(*saved, HelmetRule::RoleAndOption);
+    roleSprite_->dress(withCareerTraits(*saved, app.mgr_game), HelmetRule::RoleAndOption);
     roleSprite_->showPortrait();
     updating_ = false;
 }
