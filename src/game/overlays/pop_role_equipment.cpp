@@ -41,8 +41,8 @@ void PopRoleEquipment::create() {
     if (!saved) return close();
 
     // The portrait is drawn as the career now draws it, whatever the saved copy of its traits says.
-    roleSprite_ = newRoleSprite(app, withCareerTraits(*saved, app.mgr_game));
-    tui().node("layerPortrait").insert(roleSprite_);
+    roleSprite_ = newRoleSpriteIfDrawable(app, withCareerTraits(*saved, app.mgr_game));
+    if (roleSprite_) tui().node("layerPortrait").insert(roleSprite_);
     tui().label("lblName").setText(app.mgr_game.getRoleName(*saved));
     tui().label("lblCareer").setTextParams({saved->level, text("career." + saved->id)});
 
@@ -100,8 +100,10 @@ void PopRoleEquipment::refresh() {
         // The better-equipment hint has nothing to point at yet.
         tile.node("asHint").isVisible = false;
     }
-    roleSprite_->dress(withCareerTraits(*saved, app.mgr_game), HelmetRule::RoleAndOption);
-    roleSprite_->showPortrait();
+    if (roleSprite_) {
+        roleSprite_->dress(withCareerTraits(*saved, app.mgr_game), HelmetRule::RoleAndOption);
+        roleSprite_->showPortrait();
+    }
     updating_ = false;
 }
 

@@ -24,7 +24,7 @@ protected:
                                       {"skill", List{"punch"}},
                                       {"upgrade", "hp:10|str:2|phy_dmg:2|phy_def:1"},
                                       {"available_genre", "spear|helm"},
-                                      {"sprite", "sprite_body"},
+                                      {"sprite", "sprite_lancer"},
                                       {"equipment", Record{{"hat", "star_helm"}, {"hand", "worn_sword"}}},
                                       {"mount", "grey_pony"},
                                       {"banners", List{"fen", 2}}};
