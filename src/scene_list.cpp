@@ -1,7 +1,7 @@
 #include "scene_list.h"
 
 #include "game/app.h"
-#include "screens/front_screens.h"
+#include "screens/front/front_screens.h"
 
 namespace gm {
 

@@ -1,4 +1,4 @@
-#include "screens/scn_splash.h"
+#include "screens/front/scn_splash.h"
 
 #include "common/mgr_plugin.h"
 

@@ -1,14 +1,14 @@
-#include "screens/front_screens.h"
+#include "screens/front/front_screens.h"
 
-#include "screens/pop_award.h"
-#include "screens/pop_new_nickname.h"
-#include "screens/pop_policy.h"
-#include "screens/pop_settings.h"
-#include "screens/scn_ending.h"
-#include "screens/scn_mainmenu.h"
-#include "screens/scn_opening.h"
-#include "screens/scn_splash.h"
-#include "screens/scn_trans.h"
+#include "screens/front/pop_award.h"
+#include "screens/front/pop_new_nickname.h"
+#include "screens/front/pop_policy.h"
+#include "screens/front/pop_settings.h"
+#include "screens/front/scn_ending.h"
+#include "screens/front/scn_mainmenu.h"
+#include "screens/front/scn_opening.h"
+#include "screens/front/scn_splash.h"
+#include "screens/front/scn_trans.h"
 
 namespace gm {
 

@@ -1,4 +1,4 @@
-#include "screens/scn_mainmenu.h"
+#include "screens/front/scn_mainmenu.h"
 
 #include <algorithm>
 
@@ -12,8 +12,8 @@
 #include "platform/device.h"
 #include "platform/display/display.h"
 #include "platform/timers.h"
-#include "screens/game_entry.h"
-#include "screens/title_rules.h"
+#include "screens/front/game_entry.h"
+#include "screens/front/title_rules.h"
 
 namespace gm {
 namespace {

@@ -1,4 +1,4 @@
-#include "screens/title_sky.h"
+#include "screens/front/title_sky.h"
 
 #include <cmath>
 #include <numbers>

@@ -6,7 +6,7 @@
 #include "common/taskengine.h"
 #include "common/transition_sp.h"
 #include "game/ui/screen.h"
-#include "screens/title_sky.h"
+#include "screens/front/title_sky.h"
 
 namespace gm {
 

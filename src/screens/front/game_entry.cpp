@@ -1,4 +1,4 @@
-#include "screens/game_entry.h"
+#include "screens/front/game_entry.h"
 
 #include "game/app.h"
 #include "game/mgr_game.h"

@@ -1,4 +1,4 @@
-#include "screens/pop_award.h"
+#include "screens/front/pop_award.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "screens/pop_new_nickname.h"
+#include "screens/front/pop_new_nickname.h"
 
 #include "game/mgr_game.h"
 #include "platform/keyboard.h"

@@ -1,11 +1,11 @@
-#include "screens/scn_opening.h"
+#include "screens/front/scn_opening.h"
 
 #include <array>
 
 #include "common/mgr_audio.h"
 #include "common/ui/ui_label.h"
 #include "game/mgr_game.h"
-#include "screens/game_entry.h"
+#include "screens/front/game_entry.h"
 
 namespace gm {
 namespace {

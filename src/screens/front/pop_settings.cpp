@@ -1,4 +1,4 @@
-#include "screens/pop_settings.h"
+#include "screens/front/pop_settings.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "screens/scn_ending.h"
+#include "screens/front/scn_ending.h"
 
 #include "common/mgr_audio.h"
 

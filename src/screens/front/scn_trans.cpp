@@ -1,4 +1,4 @@
-#include "screens/scn_trans.h"
+#include "screens/front/scn_trans.h"
 
 #include "platform/timers.h"
 

@@ -1,4 +1,4 @@
-#include "screens/pop_policy.h"
+#include "screens/front/pop_policy.h"
 
 #include <filesystem>
 

@@ -1,4 +1,4 @@
-#include "screens/title_rules.h"
+#include "screens/front/title_rules.h"
 
 #include <algorithm>
 #include <array>

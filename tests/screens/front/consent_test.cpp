@@ -6,8 +6,8 @@
 #include "platform/device.h"
 #include "platform/folders.h"
 #include "platform/platform.h"
-#include "screens/front_test.h"
-#include "screens/pop_policy.h"
+#include "screens/front/front_test.h"
+#include "screens/front/pop_policy.h"
 
 namespace gm {
 namespace {
