@@ -1,12 +1,16 @@
 #include "scene_list.h"
 
+#include "battle/scene/battle_scenes.h"
 #include "game/app.h"
+#include "game/overlays/hero_overlays.h"
 #include "screens/front/front_screens.h"
 
 namespace gm {
 
 // Each folder lists its own scenes; this is the one place that knows all the folders.
 void registerScenes(App& app) {
+    registerHeroOverlays(app);
+    registerBattleScenes(app);
     registerFrontScreens(app);
 }
 

@@ -15,7 +15,12 @@ namespace {
 struct Runner {
     std::vector<std::pair<Place, const std::string*>> scripts;
     const CommandSignatures* commands = nullptr;
+    bool isFieldScript = false;  ///< A map point's, which its battlefield reads in its own way.
 };
+
+Script parsed(const Runner& runner, const std::string& text) {
+    return runner.isFieldScript ? parseFieldScript(text) : parseScript(text);
+}
 
 using Fields_ = std::vector<std::pair<std::string, const std::string*>>;
 
@@ -46,7 +51,7 @@ std::vector<Runner> npcRunners(const GameData& data, const CommandSignatures& co
 std::vector<Runner> battleRunners(const GameData& data, const CommandSignatures& commands) {
     std::vector<Runner> runners;
     for (const MapPoint& point : data.mapData) {
-        addScripts(runners.emplace_back(Runner{{}, &commands}), "dat/map.jsn", point.id,
+        addScripts(runners.emplace_back(Runner{{}, &commands, true}), "dat/map.jsn", point.id,
                    {{"before_init_script", &point.before_init_script},
                     {"init_script", &point.init_script},
                     {"role_ended_script", &point.role_ended_script},
@@ -102,9 +107,10 @@ void check(Content& content, const Runner& runner, const NameCheck& knows) {
     for (const auto& [place, text] : runner.scripts) {
         ScriptVocabulary vocabulary{*runner.commands, knows, {}};
         for (const auto& [otherPlace, other] : runner.scripts) {
-            if (other != text) vocabulary.blocks.merge(blocksDefinedIn(parseScript(*other)));
+            if (other != text) vocabulary.blocks.merge(blocksDefinedIn(parsed(runner, *other)));
         }
-        for (const std::string& problem : checkScript(*text, vocabulary)) content.report(place, problem);
+        for (const std::string& problem : checkScript(parsed(runner, *text), vocabulary))
+            content.report(place, problem);
     }
 }
 
@@ -127,13 +133,9 @@ void checkQuests(Content& content, const GameData& data, const NameCheck& knows)
         if (!runsInOrder(quest.complete_script, "finish", quest.id, "refresh")) {
             content.report({file, quest.id, "complete_script"}, "must finish the quest, then refresh");
         }
-        for (const ScriptLine& item : parseScript(quest.condition)) {
-            const Place place{file, quest.id, "condition"};
-            if (std::ranges::count(QUEST_RELATIONS, item.command) == 0) {
-                content.report(place, "no such test: " + item.command);
-            } else if (item.command == "got" && !item.params.empty() && !knows(Arg::Item, item.params[0].toText())) {
-                content.report(place, "no item " + item.params[0].toText());
-            }
+        const auto isItem = [&knows](std::string_view key) { return knows(Arg::Item, key); };
+        for (const std::string& problem : checkQuestCondition(quest, isItem)) {
+            content.report({file, quest.id, "condition"}, problem);
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "game/script/script_text.h"
 
+#include <algorithm>
+
 #include "base/error.h"
 #include "common/pair_list.h"
 #include "common/text_utils.h"
@@ -18,6 +20,14 @@ Script parseScript(const std::vector<std::string>& lines) {
         script.push_back({pieces[0], pieces.size() > 1 ? splitTo(pieces[1], ",") : List()});
     }
     return script;
+}
+
+Script parseFieldScript(std::string_view text) {
+    std::vector<std::string> lines;
+    for (const std::string& line : splitString(replaceAll(replaceAll(text, "\r", ""), "#", ","), "\n")) {
+        std::ranges::move(splitString(line, "<br>"), std::back_inserter(lines));
+    }
+    return parseScript(lines);
 }
 
 AwardTable parseAward(std::string_view text) {

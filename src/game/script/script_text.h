@@ -16,6 +16,10 @@ using Script = std::vector<ScriptLine>;
 Script parseScript(std::string_view text);
 Script parseScript(const std::vector<std::string>& lines);
 
+/// A map point's script as its battlefield reads it: carriage returns dropped, "#" read as ",", and line breaks
+/// separating lines as "<br>" does.
+Script parseFieldScript(std::string_view text);
+
 /// "coin#50|potion#2". Throws for an entry without an amount.
 AwardTable parseAward(std::string_view text);
 

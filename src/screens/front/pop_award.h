@@ -12,7 +12,7 @@ namespace gm {
 class AwardOverlay : public Screen {
 public:
     using Params = AwardParams;
-    static constexpr double ROW_HEIGHT = 56;
+    static constexpr double ROW_HEIGHT = 40;
 
     struct Row {
         ItemKey itemId;  ///< Or "coin".

@@ -278,7 +278,7 @@ TEST_F(ScriptRunnerTest, HandlesThePlayersItems) {
     runner.run("loseItem:herb,4<br>loseItem:herb,9<br>mark:.");
     EXPECT_EQ(marked(), ".");
     EXPECT_EQ(game.getItemAmount("herb"), 0);
-    EXPECT_THAT(failedCommands(), IsEmpty());
+    EXPECT_THAT(failedCommands(), IsEmpty()) << "an item that is not held is left alone";
 }
 
 }  // namespace

@@ -46,6 +46,15 @@ TEST(ScriptText, SplitsLinesOnlyAtBreakTags) {
     EXPECT_EQ(lines[1].params, (List{"a", "b"}));
 }
 
+TEST(ScriptText, ReadsAMapPointsScriptAsItsBattlefieldDoes) {
+    const Script script = parseFieldScript("anchor:chest\r\naddAward:herb<br>getRandom:n#1#6\nanchor_end");
+    ASSERT_EQ(script.size(), 4u);
+    EXPECT_EQ(script[0].command, "anchor");
+    EXPECT_EQ(script[0].params, (List{"chest"}));
+    EXPECT_EQ(script[2].params, (List{"n", 1, 6}));
+    EXPECT_EQ(script[3].command, "anchor_end");
+}
+
 TEST(ScriptText, ReadsAwards) {
     EXPECT_EQ(parseAward("coin#250|herb#4"), (AwardTable{{"coin", 250}, {"herb", 4}}));
     EXPECT_TRUE(parseAward("").empty());

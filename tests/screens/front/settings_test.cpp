@@ -108,6 +108,8 @@ struct Sync {
     const char* name;
     LoopbackServer::Answer download, upload;
     const char* tip;  ///< Null: the newer copy is offered instead.
+
+    friend void PrintTo(const Sync& sync, std::ostream* out) { *out << sync.name; }
 };
 
 class SettingsSyncTest : public WithLoopbackServer, public SettingsTest, public testing::WithParamInterface<Sync> {
