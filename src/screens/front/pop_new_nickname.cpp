@@ -43,7 +43,10 @@ void NicknameOverlay::onPress(std::string_view id, TuiObject&) {
 void NicknameOverlay::confirm() {
     if (isClosing_) return;
     // Stored as typed, blanks and all; the next Start asks for the save.
-    app.mgr_game.set("android_gc_name", field_->getText());
+    const std::string nickname = field_->getText();
+    app.mgr_game.set("android_gc_name", nickname);
+    // The game is entered by Start, so the player is told that the name has been taken and what comes next.
+    if (!nickname.empty()) app.mgr_game.showtip("tip.welcome", {nickname});
     close();
 }
 

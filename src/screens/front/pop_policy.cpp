@@ -1,11 +1,12 @@
 #include "screens/front/pop_policy.h"
 
+#include <cctype>
 #include <filesystem>
 
 #include "common/cfg.h"
 #include "common/mgr_lang.h"
 #include "common/mgr_settings.h"
-#include "common/text_utils.h"
+#include "game/mgr_game.h"
 #include "platform/device.h"
 #include "platform/folders.h"
 #include "platform/platform.h"
@@ -64,8 +65,10 @@ void PolicyOverlay::onPress(std::string_view id, TuiObject&) {
 }
 
 void PolicyOverlay::openPage(std::string_view configKey) {
-    app.device.openURL(
-        policyPageAddress(app.cfg.text(configKey), app.mgr_lang.getLang(), app.platform.folders().resources));
+    const std::string address =
+        policyPageAddress(app.cfg.text(configKey), app.mgr_lang.getLang(), app.platform.folders().resources);
+    // The page opens outside the game, and may take a moment or open behind the window.
+    if (app.device.openURL(address)) app.mgr_game.showtip("tip.page_in_browser");
 }
 
 }  // namespace gm

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "common/mgr_audio.h"
+#include "common/transition_sp.h"
 #include "common/ui/ui_label.h"
 #include "game/mgr_game.h"
 #include "screens/front/game_entry.h"
@@ -11,12 +12,17 @@ namespace gm {
 namespace {
 
 /// The steps of the film at which the story moves on: the first lamp goes out, the dead rise, the company comes.
+/// Each line stays, so that the whole story can be read once the film has ended.
 struct StoryBeat {
     int step;
+    const char* label;
     const char* key;
 };
-constexpr std::array<StoryBeat, 4> STORY = {
-    {{1, "text.opening.1"}, {4, "text.opening.2"}, {11, "text.opening.3"}, {16, "text.opening.4"}}};
+constexpr std::array<StoryBeat, 4> STORY = {{{1, "lblStory1", "text.opening.1"},
+                                             {4, "lblStory2", "text.opening.2"},
+                                             {11, "lblStory3", "text.opening.3"},
+                                             {16, "lblStory4", "text.opening.4"}}};
+constexpr double LINE_FADE_TIME = 400;
 
 }  // namespace
 
@@ -41,7 +47,10 @@ void OpeningScene::playFilm() {
 
 void OpeningScene::tellStory(int step) {
     for (const StoryBeat& beat : STORY) {
-        if (beat.step == step) tui().label("lblStory").setText(text(beat.key));
+        if (beat.step != step) continue;
+        TuiLabel& line = tui().label(beat.label);
+        line.setText(text(beat.key));
+        app.transitionSP.to(line, {{.time = 0, .alpha = 0}, {.time = LINE_FADE_TIME, .alpha = 1}});
     }
 }
 
