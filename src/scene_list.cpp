@@ -1,10 +1,13 @@
 #include "scene_list.h"
 
 #include "game/app.h"
+#include "screens/hub/hub_screens.h"
 
 namespace gm {
 
 // Each folder lists its own scenes; this is the one place that knows all the folders.
-void registerScenes([[maybe_unused]] App& app) {}
+void registerScenes(App& app) {
+    registerHubScreens(app);
+}
 
 }  // namespace gm

@@ -1,0 +1,19 @@
+// Where the party stands, read so that no save can send the hub screens to a point that does not exist.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace gm {
+
+class GameManager;
+
+/// Where a new game starts, and where the tutorial's one battle is fought.
+inline constexpr std::string_view START_POINT = "pt1";
+inline constexpr std::string_view TUTORIAL_POINT = "pt2";
+
+/// The party's point, mended first: the old id "pt_vigny" is now "pt23", and any other id that is no map point, or
+/// none at all, starts the party at START_POINT again. A mended position is saved.
+std::string partyPoint(GameManager& game);
+
+}  // namespace gm
