@@ -1,12 +1,14 @@
 #include "scene_list.h"
 
 #include "game/app.h"
+#include "game/overlays/hero_overlays.h"
 #include "screens/hub/hub_screens.h"
 
 namespace gm {
 
 // Each folder lists its own scenes; this is the one place that knows all the folders.
 void registerScenes(App& app) {
+    registerHeroOverlays(app);
     registerHubScreens(app);
 }
 

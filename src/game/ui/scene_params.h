@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/data/amounts.h"
+#include "game/roles/role_data.h"
 
 namespace gm {
 
@@ -42,6 +43,22 @@ struct CraftParams {
     std::string npc;
     std::string tui = "pop_craft";  ///< The layout, without its ending.
     std::string category = "hat";   ///< The tab that it opens on.
+};
+
+/// pop_role_equipment and pop_upgrade: the hero, by serial.
+struct RoleSidParams {
+    int roleSid = 0;
+};
+
+/// What buffs add to a role in battle, one entry a buff: amounts, then percents of the value.
+struct PropertyAdds {
+    std::vector<Amounts::Entry> value, percent;
+};
+
+/// pop_role_info: any role, hero or enemy, in its computed form.
+struct RoleInfoParams {
+    RoleData roleData;
+    PropertyAdds propertyAdds;
 };
 
 }  // namespace gm
