@@ -3,6 +3,7 @@
 #include "game/mgr_game.h"
 #include "game/quest/mgr_quest.h"
 #include "game/ui/navigation.h"
+#include "game/ui/scene_params.h"
 
 namespace gm {
 namespace {
@@ -30,11 +31,39 @@ void settleIn(Driver& driver, std::size_t heroes) {
     game.save();
 }
 
+/// One hero with points to spend, one at the top level, and the tutorial done so that heroes can be dismissed.
+void seasoned(Driver& driver) {
+    GameManager& game = driver.app().mgr_game;
+    const std::vector<RoleData> team = game.getSavedTeam();
+    game.editRole(*team[1].sid, [](RoleData& hero) { hero.upgrade_point = 2; });
+    game.editRole(*team[2].sid, [](RoleData& hero) {
+        hero.level = MAX_LEVEL;
+        hero.exp = 0;
+    });
+    game.editRole(*team[0].sid, [](RoleData& hero) { hero.exp = 140; });
+    driver.app().mgr_quest.accept(TUTORIAL_QUEST);
+    driver.app().mgr_quest.finish(TUTORIAL_QUEST);
+}
+
 const GalleryPages PAGES = {
     {"scn_tavern",
      [](Driver& driver) {
          settleIn(driver, 6);
          gotoScene(driver.app(), "scn_tavern");
+     }},
+    {"scn_team",
+     [](Driver& driver) {
+         settleIn(driver, 6);
+         seasoned(driver);
+         gotoScene(driver.app(), "scn_team", TeamParams{.nextScene = "scn_tavern", .canRecruit = true});
+     }},
+    {"scn_team_adventure",
+     [](Driver& driver) {
+         settleIn(driver, 5);
+         seasoned(driver);
+         const std::vector<RoleData> team = driver.app().mgr_game.getSavedTeam();
+         driver.app().mgr_game.setSquad({*team[3].sid, *team[1].sid});
+         gotoScene(driver.app(), "scn_team", TeamParams{.nextScene = "scn_map", .inAdventure = true});
      }},
     {"scn_tavern_new_game",
      [](Driver& driver) {

@@ -1,11 +1,13 @@
 #include "screens/hub/hub_screens.h"
 
 #include "screens/tavern/scn_tavern.h"
+#include "screens/team/scn_team.h"
 
 namespace gm {
 
 void registerHubScreens(App& app) {
     addScreen<TavernScene>(app, "scn_tavern");
+    addScreen<TeamScene>(app, "scn_team");
 }
 
 }  // namespace gm
