@@ -12,6 +12,12 @@
 
 namespace gm {
 
+inline std::vector<int> sidsOf(const std::vector<RoleData>& heroes) {
+    std::vector<int> sids;
+    for (const RoleData& hero : heroes) sids.push_back(*hero.sid);
+    return sids;
+}
+
 class HubTest : public GameTest {
 protected:
     GameManager& game() { return app().mgr_game; }

@@ -9,12 +9,6 @@ namespace {
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 
-std::vector<int> sidsOf(const std::vector<RoleData>& heroes) {
-    std::vector<int> sids;
-    for (const RoleData& hero : heroes) sids.push_back(*hero.sid);
-    return sids;
-}
-
 struct OrderCase {
     std::vector<int> squad, order;
 };

@@ -65,6 +65,16 @@ const GalleryPages PAGES = {
          driver.app().mgr_game.setSquad({*team[3].sid, *team[1].sid});
          gotoScene(driver.app(), "scn_team", TeamParams{.nextScene = "scn_map", .inAdventure = true});
      }},
+    {"pop_choose_team",
+     [](Driver& driver) {
+         settleIn(driver, 9);
+         gotoScene(driver.app(), "scn_tavern");
+         driver.untilScene("scn_tavern");
+         openOverlay(driver.app(), "pop_choose_team");
+         driver.untilOverlay("pop_choose_team");
+         driver.tap("btnSelect:2");
+         driver.tap("btnSelect:5");
+     }},
     {"scn_tavern_new_game",
      [](Driver& driver) {
          driver.app().mgr_game.setPosition("pt1");
