@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <random>
 
+#include "battle/battle_params.h"
+#include "battle/mgr_battlefield.h"
 #include "common/cfg.h"
 #include "common/conn.h"
 #include "common/log.h"
@@ -193,12 +195,14 @@ void Application::Parts::onAppEvent(AppEvent event) {
     if (event == AppEvent::Suspend || event == AppEvent::Exit) settings_.saveNow();
 }
 
-/// A story command's battle. There is none at a point that is locked or has no generated field; the battle itself
-/// waits for the battlefield generator, so for now no point leads to one.
-bool Application::Parts::openBattle(const std::string& mapId, [[maybe_unused]] std::optional<int> level) {
+/// A story command's battle. There is none at a point that is locked or has no generated field.
+bool Application::Parts::openBattle(const std::string& mapId, std::optional<int> level) {
     const MapPoint* point = game_.mapData.find(mapId);
     if (!point || !point->auto_gen || game_.isMapLocked(mapId)) return false;
-    return false;
+    std::optional<BattlefieldData> bfd = genBattlefieldData(app_, mapId, level);
+    if (!bfd) return false;
+    gotoScene(app_, "scn_battle", BattleSceneParams{.bfd = std::move(*bfd), .pt = *point});
+    return true;
 }
 
 void Application::Parts::captureScreen() {

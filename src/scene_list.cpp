@@ -1,5 +1,6 @@
 #include "scene_list.h"
 
+#include "battle/scene/battle_scenes.h"
 #include "game/app.h"
 #include "game/overlays/hero_overlays.h"
 #include "screens/hub/hub_screens.h"
@@ -9,6 +10,7 @@ namespace gm {
 // Each folder lists its own scenes; this is the one place that knows all the folders.
 void registerScenes(App& app) {
     registerHeroOverlays(app);
+    registerBattleScenes(app);
     registerHubScreens(app);
 }
 

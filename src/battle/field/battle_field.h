@@ -12,6 +12,7 @@
 namespace gm {
 
 class TuiObject;
+using TuiPtr = std::shared_ptr<TuiObject>;
 
 /// What a touch on a selectable cell does.
 enum class TouchStyle { Focus, Aim };
@@ -103,13 +104,29 @@ public:
 private:
     struct Parts;
 
+    /// Nothing when no cell is free for it.
     UnitPtr addStageEnemy(int number, bool exact);
+    /// Counts the unit, which sets its speed tie-break and its sid, and lets it enter the battle.
     UnitPtr newUnit(RoleData roleData, Side side, double weakenConst = 1);
+    std::string sidFor(Side side) const;
+    /// Puts it on the cell and into the lists and the threat chains.
     void place(const UnitPtr& unit, Cell cell);
+    void placeNpcs();
+    std::vector<Cell> npcCells() const;
+    NodePtr npcNodeAt(Cell cell) const;
+    /// Adds what entered the purse or the bag to the table.
+    void grant(const ItemKey& key, int amount, AwardTable& granted);
+
+    void easeCamera();
+    bool isFocusedUnitJumping() const;
     void onFieldTouch(const TouchEvent& touch);
+    void fadeSpotlight();
+    void advanceLabels();
+    std::size_t indexOf(const Node& child) const;
     void onRemoved() override { clear(); }
 
     BattleFieldSink sink_;
+    TuiPtr tuiScene_;
     std::unique_ptr<Parts> parts_;
     std::optional<Cell> aimPos_;
     TouchStyle touchStyle_ = TouchStyle::Focus;

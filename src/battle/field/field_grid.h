@@ -32,7 +32,11 @@ class FieldGrid : public Group {
 public:
     FieldGrid(App& app, BattlefieldData data);
 
+    /// Looping particles over a field: so many a second for each unit of the layout's power.
+    static constexpr double WEATHER_RATE = 6;
+
     BattlefieldData bfd;  ///< Kept up to date as tiles change, chests are found and enemies join.
+    GroupPtr markPlane;   ///< Over the ground and under everything that stands on it: selections and arrows.
     GroupPtr topLayer;    ///< Above everything: particles and projectiles.
 
     bool contains(Cell cell) const { return bfd.path.contains(cell); }
@@ -42,6 +46,8 @@ public:
     Cell cellAt(Point onScreen) const;
     /// Throws for a cell outside the grid, and for a layer that does not exist.
     CellGroup& cellGroup(int layer, Cell cell);
+    /// Null where there is none, also before the grid is built.
+    CellGroup* findCellGroup(int layer, Cell cell) const;
     /// The cell's animated sprite, made if need be and shown.
     AnimatedSprite& showCellSprite(int layer, Cell cell);
 
@@ -58,7 +64,10 @@ public:
     void burst(const std::string& type, Point at, std::optional<double> count = {}, std::function<void()> onDone = {});
 
 protected:
+    /// Draws the ground, its borders and the objects on it, and starts the weather.
     void buildGrid();
+    /// Takes all of that off the screen.
+    void clearGrid();
     /// Where whoever stands in that row is drawn: in front of the row's objects, behind the next row's.
     Group& rowGroup(int row);
 
@@ -68,14 +77,28 @@ protected:
     GroupPtr textPlane_;  ///< Above the rows: labels and speech.
 
 private:
+    /// The column of an edge and the way out of the field from it.
+    struct BorderSide {
+        int column = 1, direction = 1;
+    };
+
+    std::vector<BorderSide> borderSides() const;
+    /// The frame that stands on a border cell beside that edge; one that the sheet lacks draws nothing.
+    std::string borderObject(Cell edge);
+    void buildBorder(BorderSide side, int row, const std::vector<std::string>& objects);
     void buildCell(int layer, Cell cell);
-    void buildBorder(Cell edge, Group& objects);
+    /// Shows what the data holds for the cell; a tile that the set or the sheet lacks draws nothing.
     void showTile(int layer, Cell cell);
+    /// The checkerboard, on every other walkable cell.
+    void showPattern(Cell cell);
     void startWeather();
 
-    GroupPtr groundPlane_;
+    GroupPtr groundPlane_, patternPlane_;
     std::vector<GroupPtr> rows_;
-    std::array<Grid<std::shared_ptr<CellGroup>>, 2> cells_;  ///< Made when first needed.
+    std::array<Grid<std::shared_ptr<CellGroup>>, 2> cells_;  ///< Every cell of the grid, once it is built.
+    Grid<NodePtr> patterns_;
+    std::vector<NodePtr> borders_;
+    NodePtr weather_;
 };
 
 }  // namespace gm

@@ -43,12 +43,12 @@ public:
     int round = 1;
 
     UnitPtr actingRole() const;
-    /// For the start of a round.
+    /// Between rounds, sorts every unit anew. While a round runs, it only fits in those who joined since.
     void refreshActionList();
     void setCurrent(int position);
-    /// To that position or the next. False, changing nothing, beyond the last.
+    /// To that position or the next. False beyond the last, which ends the round and changes nothing else.
     bool incCurrent(std::optional<int> position = {});
-    void incRound() { ++round; }
+    void incRound() { ++round, isRoundRunning_ = false; }
 
     FinishState checkFinished() const;
     void lockFinish() { finishLocked_ = true; }
@@ -63,9 +63,14 @@ protected:
     void linkThreat(Combatant& unit);
 
 private:
+    /// Before the first unit whose key was lower when it took its place.
+    void insertByKey(const UnitPtr& unit);
     void keepTurnOf(const UnitPtr& actor);
 
     bool finishLocked_ = false;
+    bool hasActionList_ = false;
+    bool isRoundRunning_ = false;    ///< From the round's first turn until incCurrent runs past its last.
+    std::vector<double> roundKeys_;  ///< By position in actionList: the key with which each unit took its place.
 };
 
 }  // namespace gm

@@ -24,8 +24,11 @@ public:
     StepMap stepsFrom(Cell start, bool ignoreUnits = false) const;
     /// The cells that a unit with that move value can walk to.
     std::vector<Cell> moveTargets(Cell start, double move) const;
+    /// The offsets that a unit with that move value might reach, nearest first; a fraction counts as the whole below.
+    std::vector<Cell> moveOffsets(double move) const;
 
-    /// Whether the cell is free and joined, walls alone counting, to the first unit's.
+    /// Whether the cell is free and joined, walls alone counting, to the first unit's; on a field without units, to
+    /// the largest part of it.
     bool isAvailabledPos(Cell cell) const;
     /// Such a cell at or near the one wanted, and none of those to avoid.
     std::optional<Cell> getAvailabledPos(Cell wanted, const std::vector<Cell>& avoid, Random& random) const;
@@ -33,10 +36,15 @@ public:
     std::optional<Cell> nearestFreeCell(Cell wanted) const;
 
 private:
+    bool isInMainPart(Cell cell) const;
+    bool isJoinedToFirstUnit(Cell cell) const;
+
     const BattlefieldData& bfd_;
     std::vector<const Combatant*> units_;
     Grid<const Combatant*> unitAt_;
     Grid<char> isOccupied_;
+    mutable std::optional<StepMap> wallSteps_;
+    mutable std::optional<Grid<char>> mainPart_;  ///< From the first unit, walls alone blocking; made when first asked.
 };
 
 }  // namespace gm

@@ -15,8 +15,8 @@ enum class Side { Player, Enemy };
 /// "player" or "enemy", as data and scripts say it.
 std::string_view sideName(Side side);
 
-/// What battle scripts add to a unit's stats.
-struct PropertyAdds {
+/// What battle scripts add to a unit's stats (the role sheet shows them as its PropertyAdds).
+struct UnitPropertyAdds {
     Amounts value, percent;
 };
 
@@ -35,7 +35,7 @@ struct Combatant {
     std::string sid;
     std::optional<int> idx;  ///< A hero's squad slot, or an enemy's position in the battlefield data; from 1.
     Cell pos;
-    PropertyAdds propertyAdds;
+    UnitPropertyAdds propertyAdds;
     std::vector<Buff> buffs;                    ///< Oldest first. Scripts change it, so walk a copy.
     std::map<std::string, double> threatChain;  ///< How much each rival, by sid, threatens this unit.
     double expAdd = 0;                          ///< Experience gathered in this battle.

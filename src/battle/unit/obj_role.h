@@ -33,9 +33,12 @@ struct Hit {
     bool isScriptCommand = false;  ///< Outside any cast: the unit falls, if it must, when the hit effect ends.
 };
 
+/// What a switch of the secondary machine carries. A response also names its striker.
 struct StateParams {
     std::optional<int> ap;  ///< Spent on entering PS_S_FINISHED; without it, all that is left.
     std::shared_ptr<const Cast> cast;
+    UnitPtr from;          ///< The striker whose blow this unit answers.
+    bool lastOne = false;  ///< The answer of the last unit struck, which hands the turn back.
     bool isTransition = false;
 };
 
@@ -121,16 +124,27 @@ public:
     UnitStates& states() { return *states_; }
     /// Sends that script of every buff that has one. The unit and the buff are filled in.
     void runBuffHooks(std::string BuffRecord::*hook, HookContext context = {});
-    /// Falls, to the striker's credit, unless it is dead already. Returns whether it fell now.
+    /// Falls, to the striker's credit, unless it is dead already or the fight is over. Returns whether it fell now.
     bool fallTo(BattleUnit& striker);
+    /// Nothing for a name that would leave the sound folder.
+    void playSound(std::string_view name);
+    /// The career's sound for that occasion: "die" or "move". False when it has none.
+    bool playCareerSound(std::string_view key);
+    Point displayPos() const { return {x, y}; }
+    std::string text(std::string_view langKey, const List& values = {}) const;
+    /// Tells the host; its reply.
+    bool send(const BattleFieldEvent& event);
 
 private:
     void onMainState(const StateEvent<MainState>& event);
     void onDeath();
     void gainAward();
     void addInitialBuffs(const Amounts& durations);
+    void prepareSkills();
+    void applyWeakening();
     void onRemoved() override;
 
+    NameMap audio_;  ///< The career's sounds by occasion.
     std::unique_ptr<UnitStates> states_;
 };
 

@@ -8,6 +8,11 @@
 
 namespace gm {
 
+class ItemSprite;
+
+/// A frame of the icon sheet, or null when the sheet lacks it: names from data never fetch or show a placeholder.
+std::shared_ptr<ItemSprite> newSheetIcon(App& app, std::string_view icon);
+
 /// Its origin is the middle of the cell that it stands on.
 class UnitFigure : public Group {
 public:
@@ -26,10 +31,20 @@ public:
     void appendStateIcon(const std::string& icon);
     void deleteStateIcon(std::string_view icon);
     void showHpBar(bool isShown) { pbHP_.node().isVisible = isShown; }
+    bool isHpBarShown() const { return pbHP_.node().isVisible; }
+
+    /// "" for the plain look, "filter.grayscale" for a unit that is done, "filter.bloom" for one that is struck.
+    void setEffect(const std::string& name);
+    /// Back to the look before the last change.
+    void restoreEffect() { setEffect(role->lastEffectName); }
+    /// The body flinches away from the way it faces.
+    void recoil();
 
 protected:
     void showHP(double hp, double maxHp);
     void showAttribute(std::string_view attribute);
+    /// Stops the effects and the body.
+    void clearFigure();
 
     App& app_;
 
@@ -38,6 +53,8 @@ private:
 
     ProgressBar pbHP_;
     std::vector<NodePtr> stateIcons_;  ///< Each has its icon's name as its id.
+    std::shared_ptr<Group> effects_;   ///< The one-shot effects in front of the body.
+    std::shared_ptr<Group> backEffects_;
 };
 
 }  // namespace gm

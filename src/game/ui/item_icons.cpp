@@ -28,10 +28,15 @@ void ItemSprite::change(std::string_view icon) {
     if (const auto frame = icons_->names.find(icon); frame != icons_->names.end()) setFrame(frame->second);
 }
 
-ItemSpritePtr ItemIcons::newItemSprite(std::string_view icon, const std::string& maskFile) {
+ItemSpritePtr ItemIcons::newSheetSprite(std::string_view icon) {
     if (!sheet_) fail("the item icons are not loaded yet");
-    if (const auto frame = sheet_->names.find(icon); frame != sheet_->names.end()) {
-        auto sprite = std::make_shared<ItemSprite>(sheet_, frame->second, std::string(icon));
+    const auto frame = sheet_->names.find(icon);
+    if (frame == sheet_->names.end()) return nullptr;
+    return std::make_shared<ItemSprite>(sheet_, frame->second, std::string(icon));
+}
+
+ItemSpritePtr ItemIcons::newItemSprite(std::string_view icon, const std::string& maskFile) {
+    if (ItemSpritePtr sprite = newSheetSprite(icon)) {
         if (!maskFile.empty()) {
             Resources& resources = services_.mgr_res;
             sprite->mask = maskFile.starts_with("res/") ? resources.textureAt(maskFile) : resources.texture(maskFile);

@@ -39,6 +39,8 @@ public:
     /// A frame of the sheet, or the picture at a web address once it is downloaded; the placeholder otherwise.
     /// Only http and https addresses are fetched, and only into the temporary folder.
     ItemSpritePtr newItemSprite(std::string_view icon, const std::string& maskFile = "");
+    /// A frame of the sheet only, for names that come with data: null for one that the sheet lacks.
+    ItemSpritePtr newSheetSprite(std::string_view icon);
 
 protected:
     /// Throws, naming the file, when the sheet or its description is missing or malformed.

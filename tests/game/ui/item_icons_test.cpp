@@ -50,6 +50,16 @@ TEST_F(ItemIconsTest, NamesThatAreNoWebAddressShowThePlaceholderAndFetchNothing)
     EXPECT_THAT(server.paths(), IsEmpty());
 }
 
+TEST_F(ItemIconsTest, SheetSpritesComeFromTheSheetOrNotAtAll) {
+    EXPECT_EQ(icons.newSheetSprite("bf_fell_land_1")->icon(), "bf_fell_land_1");
+    const std::string url = server.url + "/ghost.png";
+    for (const std::string& name : {std::string(), std::string("no_such_icon"), url, std::string("../unknow")}) {
+        EXPECT_FALSE(icons.newSheetSprite(name)) << name;
+    }
+    untilRepliesArrive();
+    EXPECT_THAT(server.paths(), IsEmpty());
+}
+
 TEST_F(ItemIconsTest, FetchesAPictureOnceAndShowsItFromTheTemporaryFolder) {
     const std::string png = readFile(options().resources / "images/arrow_down.png").value();
     server.answer("/pics/../ghost.png", png);
