@@ -75,6 +75,25 @@ const GalleryPages PAGES = {
          driver.tap("btnSelect:2");
          driver.tap("btnSelect:5");
      }},
+    {"pop_quest",
+     [](Driver& driver) {
+         settleIn(driver, 4);
+         App& app = driver.app();
+         app.mgr_quest.accept(TUTORIAL_QUEST);
+         app.mgr_quest.finish(TUTORIAL_QUEST);
+         app.mgr_quest.accept("wolf_fang");
+         app.mgr_game.addToInventory("wolf_fang", 1, true);
+         app.mgr_quest.accept("toll_bridge");
+         gotoScene(app, "scn_tavern");
+         driver.untilScene("scn_tavern");
+         openOverlay(app, "pop_quest");
+     }},
+    {"pop_quest_empty",
+     [](Driver& driver) {
+         gotoScene(driver.app(), "scn_tavern");
+         driver.untilScene("scn_tavern");
+         openOverlay(driver.app(), "pop_quest");
+     }},
     {"scn_tavern_new_game",
      [](Driver& driver) {
          driver.app().mgr_game.setPosition("pt1");

@@ -1,5 +1,6 @@
 #include "screens/hub/hub_screens.h"
 
+#include "screens/quest/pop_quest.h"
 #include "screens/tavern/scn_tavern.h"
 #include "screens/team/pop_choose_team.h"
 #include "screens/team/scn_team.h"
@@ -10,6 +11,7 @@ void registerHubScreens(App& app) {
     addScreen<TavernScene>(app, "scn_tavern");
     addScreen<TeamScene>(app, "scn_team");
     addScreen<PopChooseTeam>(app, "pop_choose_team");
+    addScreen<PopQuest>(app, "pop_quest");
 }
 
 }  // namespace gm
