@@ -3,6 +3,7 @@
 #include "battle/scene/battle_scenes.h"
 #include "game/app.h"
 #include "game/overlays/hero_overlays.h"
+#include "screens/front_screens.h"
 #include "screens/hub/hub_screens.h"
 
 namespace gm {
@@ -11,6 +12,7 @@ namespace gm {
 void registerScenes(App& app) {
     registerHeroOverlays(app);
     registerBattleScenes(app);
+    registerFrontScreens(app);
     registerHubScreens(app);
 }
 

@@ -15,6 +15,11 @@ struct ReturnTo {
     std::any params;
 };
 
+/// scn_trans: the scene that it goes on to, rebuilt even when it is the one that the player came from.
+struct RelayParams {
+    std::string nextScene = "scn_map";
+};
+
 /// scn_team
 struct TeamParams {
     std::string nextScene = "scn_tavern";
