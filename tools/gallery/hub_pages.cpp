@@ -94,6 +94,29 @@ const GalleryPages PAGES = {
          driver.untilScene("scn_tavern");
          openOverlay(driver.app(), "pop_quest");
      }},
+    {"scn_map",
+     [](Driver& driver) {
+         settleIn(driver, 4);
+         App& app = driver.app();
+         app.mgr_quest.accept(TUTORIAL_QUEST);
+         app.mgr_quest.finish(TUTORIAL_QUEST);
+         for (const char* won : {"pt2", "pt3"}) app.mgr_game.setFootmark(won, app.clock.epochSeconds() - 4000);
+         app.mgr_game.setChestsTaken("pt2", 1);
+         app.mgr_game.setPosition("pt3");
+         std::vector<int> squad;
+         for (const RoleData& hero : app.mgr_game.getTeam()) squad.push_back(*hero.sid);
+         app.mgr_game.setSquad(squad);
+         gotoScene(app, "scn_map");
+     }},
+    {"scn_map_first_steps",
+     [](Driver& driver) {
+         settleIn(driver, 1);
+         App& app = driver.app();
+         app.mgr_game.setSquad({*app.mgr_game.getTeam().front().sid});
+         gotoScene(app, "scn_map");
+         driver.untilScene("scn_map");
+         driver.tap("pt2/btnPoint");
+     }},
     {"scn_tavern_new_game",
      [](Driver& driver) {
          driver.app().mgr_game.setPosition("pt1");

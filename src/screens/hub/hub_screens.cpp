@@ -1,5 +1,7 @@
 #include "screens/hub/hub_screens.h"
 
+#include "screens/map/pop_encounter.h"
+#include "screens/map/scn_map.h"
 #include "screens/quest/pop_quest.h"
 #include "screens/tavern/scn_tavern.h"
 #include "screens/team/pop_choose_team.h"
@@ -12,6 +14,8 @@ void registerHubScreens(App& app) {
     addScreen<TeamScene>(app, "scn_team");
     addScreen<PopChooseTeam>(app, "pop_choose_team");
     addScreen<PopQuest>(app, "pop_quest");
+    addScreen<MapScene>(app, "scn_map");
+    addScreen<PopEncounter>(app, "pop_encounter");
 }
 
 }  // namespace gm

@@ -12,8 +12,7 @@ class GameManager;
 inline constexpr std::string_view START_POINT = "pt1";
 inline constexpr std::string_view TUTORIAL_POINT = "pt2";
 
-/// The party's point, mended first: the old id "pt_vigny" is now "pt23", and any other id that is no map point, or
-/// none at all, starts the party at START_POINT again. A mended position is saved.
+/// The party's point, mended as the way into play mends it (repairedPosition), and saved when it was mended.
 std::string partyPoint(GameManager& game);
 
 }  // namespace gm
