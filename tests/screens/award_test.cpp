@@ -61,10 +61,10 @@ TEST_F(AwardTest, EveryUnitArrivesAsTheBagKeepsIt) {
         int amount;
         int held, entries;
     } cases[] = {
-        {"herb", 5, 5, 1},              // stacks in one entry
-        {"worn_sword", 3, 3, 3},        // one entry a unit
-        {"worn_sword;keen", 1, 1, 1},   // an enchanted key as it is
-        {"wolf_fang", 2, 0, 0},         // a quest item of no running quest is refused, yet listed
+        {"herb", 5, 5, 1},             // stacks in one entry
+        {"worn_sword", 3, 3, 3},       // one entry a unit
+        {"worn_sword;keen", 1, 1, 1},  // an enchanted key as it is
+        {"wolf_fang", 2, 0, 0},        // a quest item of no running quest is refused, yet listed
     };
     for (const auto& c : cases) {
         emptyScene();

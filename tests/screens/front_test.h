@@ -35,9 +35,8 @@ protected:
 
     void addStandIns() {
         for (const char* name : {"scn_tavern", "scn_map"}) {
-            app().scenes.add(name, [this, name](const std::any&) {
-                return std::make_unique<StandIn>(app(), name, arrivals);
-            });
+            app().scenes.add(
+                name, [this, name](const std::any&) { return std::make_unique<StandIn>(app(), name, arrivals); });
         }
     }
 

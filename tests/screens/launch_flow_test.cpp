@@ -3,10 +3,10 @@
 #include "common/mgr_plugin.h"
 #include "game/remote/loopback_server.h"
 #include "platform/device.h"
+#include "screens/front_test.h"
 #include "screens/scn_mainmenu.h"
 #include "screens/scn_opening.h"
 #include "screens/scn_trans.h"
-#include "screens/front_test.h"
 
 namespace gm {
 namespace {
@@ -97,12 +97,12 @@ TEST_F(LaunchFlowTest, TheGameIsEnteredAtASoundPointInTheTavernOrOnTheMap) {
         const char* scene;
         const char* position;
     } cases[] = {
-        {"", true, "scn_tavern", "pt1"},                // a first game
-        {"pt_vigny", true, "scn_tavern", "pt23"},       // an older save's name of the town
-        {"pt_nowhere", true, "scn_tavern", "pt1"},      // an adopted cloud copy of another build
-        {"pt2", true, "scn_map", "pt2"},                // out on the moor
-        {"pt2", false, "scn_tavern", "pt2"},            // nobody to walk with
-        {"pt11", true, "scn_tavern", "pt11"},           // at a tavern
+        {"", true, "scn_tavern", "pt1"},            // a first game
+        {"pt_vigny", true, "scn_tavern", "pt23"},   // an older save's name of the town
+        {"pt_nowhere", true, "scn_tavern", "pt1"},  // an adopted cloud copy of another build
+        {"pt2", true, "scn_map", "pt2"},            // out on the moor
+        {"pt2", false, "scn_tavern", "pt2"},        // nobody to walk with
+        {"pt11", true, "scn_tavern", "pt11"},       // at a tavern
     };
     for (const auto& c : cases) {
         arrivals.clear();

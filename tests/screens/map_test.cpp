@@ -1,6 +1,6 @@
 // The world map: where the party may go, how walks end, the road's encounters, rests and portals.
-#include "screens/map/scn_map.h"
 #include "hub_test.h"
+#include "screens/map/scn_map.h"
 
 namespace gm {
 namespace {

@@ -2,10 +2,10 @@
 #include "common/mgr_audio.h"
 #include "common/mgr_lang.h"
 #include "common/ui/tui_button.h"
+#include "drive/node_query.h"
 #include "game/quest/mgr_quest.h"
 #include "game/remote/loopback_server.h"
 #include "platform/dialogs.h"
-#include "drive/node_query.h"
 #include "screens/front_test.h"
 
 namespace gm {
@@ -110,9 +110,7 @@ struct Sync {
     const char* tip;  ///< Null: the newer copy is offered instead.
 };
 
-class SettingsSyncTest : public WithLoopbackServer,
-                         public SettingsTest,
-                         public testing::WithParamInterface<Sync> {
+class SettingsSyncTest : public WithLoopbackServer, public SettingsTest, public testing::WithParamInterface<Sync> {
 protected:
     SettingsSyncTest() : SettingsTest({.server = server.url}) {}
 };

@@ -17,9 +17,9 @@ TEST(TitleRules, OnlyANumberAboveTheBuildsAnnouncesANewerBuild) {
         const char* build;
         bool isNewer;
     } cases[] = {
-        {Value(2), "1", true},       {Value("2"), "1", true}, {Value(1), "1", false},  {Value(), "1", false},
-        {Value("1.5"), "1", true},   {Value(10), "9", true},  {Value("x"), "1", false}, {Value(5), "beta", false},
-        {Value("0.9"), "1", false},
+        {Value(2), "1", true},    {Value("2"), "1", true},   {Value(1), "1", false},
+        {Value(), "1", false},    {Value("1.5"), "1", true}, {Value(10), "9", true},
+        {Value("x"), "1", false}, {Value(5), "beta", false}, {Value("0.9"), "1", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(isNewerBuildAnnounced(c.announced, c.build), c.isNewer) << c.announced.toText() << " > " << c.build;
@@ -50,8 +50,8 @@ TEST(SkyOrbit, SwellsWaitsShrinksThroughTheCentreAndTurns) {
     const struct {
         int frame;
         double radius;
-    } cases[] = {{1, 1}, {100, 100}, {300, 100}, {301, 99}, {500, -100}, {501, -99},
-                 {700, 100}, {800, 100}, {801, 99}, {1000, -100}, {1001, -99}, {1200, 100}, {1300, 100}, {1301, 99}};
+    } cases[] = {{1, 1},     {100, 100}, {300, 100},   {301, 99},   {500, -100}, {501, -99},  {700, 100},
+                 {800, 100}, {801, 99},  {1000, -100}, {1001, -99}, {1200, 100}, {1300, 100}, {1301, 99}};
     SkyOrbit orbit;
     int frame = 0;
     for (const auto& c : cases) {

@@ -102,6 +102,7 @@ const GalleryPages PAGES = {
          app.mgr_quest.finish(TUTORIAL_QUEST);
          for (const char* won : {"pt2", "pt3"}) app.mgr_game.setFootmark(won, app.clock.epochSeconds() - 4000);
          app.mgr_game.setChestsTaken("pt2", 1);
+         app.mgr_game.unlockMap("pt3");
          app.mgr_game.setPosition("pt3");
          std::vector<int> squad;
          for (const RoleData& hero : app.mgr_game.getTeam()) squad.push_back(*hero.sid);
@@ -116,6 +117,23 @@ const GalleryPages PAGES = {
          gotoScene(app, "scn_map");
          driver.untilScene("scn_map");
          driver.tap("pt2/btnPoint");
+     }},
+    {"pop_portal",
+     [](Driver& driver) {
+         settleIn(driver, 4);
+         App& app = driver.app();
+         for (const char* visited : {"pt2", "pt3", "pt5"}) app.mgr_game.setFootmark(visited, 1'700'000'000);
+         app.mgr_game.setPosition("pt2");
+         gotoScene(app, "scn_map");
+         driver.untilScene("scn_map");
+         openOverlay(app, "pop_portal");
+     }},
+    {"pop_encounter",
+     [](Driver& driver) {
+         settleIn(driver, 4);
+         gotoScene(driver.app(), "scn_map");
+         driver.untilScene("scn_map");
+         openOverlay(driver.app(), "pop_encounter");
      }},
     {"scn_tavern_new_game",
      [](Driver& driver) {

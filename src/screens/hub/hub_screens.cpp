@@ -1,6 +1,7 @@
 #include "screens/hub/hub_screens.h"
 
 #include "screens/map/pop_encounter.h"
+#include "screens/map/pop_portal.h"
 #include "screens/map/scn_map.h"
 #include "screens/quest/pop_quest.h"
 #include "screens/tavern/scn_tavern.h"
@@ -16,6 +17,7 @@ void registerHubScreens(App& app) {
     addScreen<PopQuest>(app, "pop_quest");
     addScreen<MapScene>(app, "scn_map");
     addScreen<PopEncounter>(app, "pop_encounter");
+    addScreen<PopPortal>(app, "pop_portal");
 }
 
 }  // namespace gm

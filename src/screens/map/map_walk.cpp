@@ -80,7 +80,8 @@ void MapScene::endWalk(bool isPass) {
 void MapScene::restore() {
     squadMoving_ = false;
     tui().node("layerBottom").isVisible = true;
-    for (const char* button : {"btnMenuExtend", "btnMsgBoard", "btnCoinshop", "btnEvents", "btnMarket", "btnPortalGate"}) {
+    for (const char* button :
+         {"btnMenuExtend", "btnMsgBoard", "btnCoinshop", "btnEvents", "btnMarket", "btnPortalGate"}) {
         if (const TuiPtr node = tui().tui_all(button)) static_cast<TuiButton&>(*node).setEnabled(true);
     }
     tui().node("layerMenu").forEachButton([](TuiButton& button) { button.setEnabled(true); });
@@ -99,9 +100,9 @@ void MapScene::meetEncounter(const MapPoint& point) {
     }
     const Owner owner(lifetime());
     openOverlay(app, "pop_encounter",
-                EncounterParams{.onBribe = owner.guard([this] { bribe(); }),
-                                .onFight = owner.guard([this, point] {
-                                    if (bfd_) gotoScene(app, "scn_battle", BattleSceneParams{.bfd = *bfd_, .pt = point});
+                EncounterParams{.onBribe = owner.guard([this] { bribe(); }), .onFight = owner.guard([this, point] {
+                                    if (bfd_)
+                                        gotoScene(app, "scn_battle", BattleSceneParams{.bfd = *bfd_, .pt = point});
                                 })});
 }
 

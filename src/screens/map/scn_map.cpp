@@ -1,13 +1,13 @@
 #include "screens/map/scn_map.h"
 
 #include "base/number.h"
+#include "battle/mgr_battlefield.h"
 #include "common/geometry_utils.h"
 #include "common/mgr_audio.h"
 #include "common/mgr_plugin.h"
 #include "common/mgr_res.h"
 #include "common/taskengine.h"
 #include "common/text_utils.h"
-#include "battle/mgr_battlefield.h"
 #include "game/mgr_game.h"
 #include "game/quest/mgr_quest.h"
 #include "game/ui/scene_params.h"
@@ -42,10 +42,10 @@ void MapScene::create() {
     focusTarget_ = {map.orgX, map.orgY};
 
     if (const TuiPtr birds = tui().tui_all("layerBirds")) ambience_.emplace(app.mgr_res, app.random, map, birds);
-    app.te.addTask(lifetime(), {.name = "map_enterframe",
-                                .spendTime = FRAME_TASK_PERIOD,
-                                .loop = LOOP_FOREVER,
-                                .onEnded = [this] { enterFrame(); }});
+    app.te.addTask(lifetime(),
+                   {.name = "map_enterframe", .spendTime = FRAME_TASK_PERIOD, .loop = LOOP_FOREVER, .onEnded = [this] {
+                        enterFrame();
+                    }});
     markPoints();
 
     asPlayer_ = app.asprite.newSprite(game.commonSpriteData);
@@ -108,8 +108,7 @@ void MapScene::markPoints() {
         node->node("sprUnknown").isVisible = isUnknown;
         node->node("sprLock").isVisible = isLocked;
         if (point->emblem > 0 && !isLocked && !isUnknown) {
-            const ItemSpritePtr stars =
-                game.newItemSprite("mappt_star_" + std::to_string(game.chestsTaken(point->id)));
+            const ItemSpritePtr stars = game.newItemSprite("mappt_star_" + std::to_string(game.chestsTaken(point->id)));
             stars->moveTo(STAR_PLACE);
             button.insert(stars);
         }
@@ -169,8 +168,8 @@ void MapScene::showInfoPanel(const std::string& pt, int level, const std::string
     pnlInfo_.reset();
     GameManager& game = app.mgr_game;
     if (const MapPoint* point = game.mapData.find(pt)) {
-        const InfoPanel kind = infoPanelFor(*point, game.isMapLocked(pt), game.footmark(pt).has_value(),
-                                            partyPoint(game) == pt);
+        const InfoPanel kind =
+            infoPanelFor(*point, game.isMapLocked(pt), game.footmark(pt).has_value(), partyPoint(game) == pt);
         pnlInfo_ = app.mgr_tui.load(panelLayout(kind), [this](const TuiEvent& event) { return onLayoutEvent(event); });
         fillPanel(*pnlInfo_, *point, level, kind == InfoPanel::Cleared ? text("map." + pt + ".name") : name);
         pnlInfo_->moveTo(PANEL_PLACE);
@@ -260,7 +259,8 @@ void MapScene::drag(const TuiEvent& event) {
         case TuiPhase::Began: dragStart_ = map.position(); return;
         case TuiPhase::Moved:
             isMapMoving_ = true;
-            map.moveTo({dragStart_.x + event.touch.x - event.touch.xStart, dragStart_.y + event.touch.y - event.touch.yStart});
+            map.moveTo(
+                {dragStart_.x + event.touch.x - event.touch.xStart, dragStart_.y + event.touch.y - event.touch.yStart});
             return;
         case TuiPhase::Ended:
         case TuiPhase::Cancelled: isMapMoving_ = false; return;
