@@ -69,6 +69,15 @@ protected:
         openOverlay(app(), overlay, std::move(params));
         untilOverlay(overlay);
     }
+    /// Whether a label on the screen shows the text of that key, as a toast does.
+    bool isToastShown(std::string_view key, const List& values = {}) {
+        const std::string wanted = app().mgr_lang.getString(key, values);
+        for (const NodePtr& node : findAll("lblCaption")) {
+            if (const auto* label = dynamic_cast<const TuiLabel*>(node.get()); label && label->getText() == wanted)
+                return true;
+        }
+        return false;
+    }
     Screen& scene() { return *dynamic_cast<Screen*>(app().scenes.currentScene()); }
 };
 

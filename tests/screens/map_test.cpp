@@ -40,6 +40,7 @@ TEST_F(MapTest, BeforeTheLessonOnlyTheTavernAndTheTurnipFieldCanBeChosen) {
     game().setFootmark("pt2", app().clock.epochSeconds());
     select("pt3");
     EXPECT_EQ(map().cursorPt(), "pt2");
+    EXPECT_TRUE(isToastShown("tip.cannot_arrive_here"));
     select("pt1");
     EXPECT_EQ(map().cursorPt(), "pt1");
 }
@@ -50,6 +51,7 @@ TEST_F(MapTest, AfterTheTutorialsOneWinAnotherBattleSendsThePartyHome) {
     select("pt2");
     walk();
     EXPECT_EQ(app().scenes.sceneName(), "scn_map");
+    EXPECT_TRUE(isToastShown("tip.back_to_tavern"));
     EXPECT_TRUE(isShown("layerBottom/btnGo"));
     EXPECT_TRUE(isEnabled("btnTavern"));
 }
@@ -66,6 +68,8 @@ TEST_F(MapTest, ASquadTooSmallForThePointStaysWhereItIs) {
     select("pt2");
     tap("layerBottom/btnGo");
     EXPECT_FALSE(map().isWalking());
+    wait(100);
+    EXPECT_TRUE(isToastShown("tip.teammate_count_require", {1}));
 }
 
 TEST_F(MapTest, AWalkToAPointWhereNothingHappensEndsOpen) {

@@ -1,4 +1,6 @@
 // The hub of the adventure in a lived-in state: the tavern, the roster, the squad choice, the quest log and the bag.
+#include "battle/battle_params.h"
+#include "battle/mgr_battlefield.h"
 #include "gallery/pages.h"
 #include "game/mgr_game.h"
 #include "game/quest/mgr_quest.h"
@@ -134,6 +136,20 @@ const GalleryPages PAGES = {
          gotoScene(driver.app(), "scn_map");
          driver.untilScene("scn_map");
          openOverlay(driver.app(), "pop_encounter");
+     }},
+    {"scn_stage",
+     [](Driver& driver) {
+         settleIn(driver, 4);
+         App& app = driver.app();
+         std::vector<int> squad;
+         for (const RoleData& hero : app.mgr_game.getTeam()) squad.push_back(*hero.sid);
+         app.mgr_game.setSquad(squad);
+         app.mgr_quest.accept(TUTORIAL_QUEST);
+         app.mgr_quest.finish(TUTORIAL_QUEST);
+         app.mgr_quest.accept("wolf_fang");
+         app.mgr_game.addToInventory("wolf_fang", 3, true);
+         std::optional<BattlefieldData> bfd = genBattlefieldData(app, "pt5");
+         gotoScene(app, "scn_stage", BattleSceneParams{.bfd = *bfd, .pt = app.mgr_game.mapData.at("pt5")});
      }},
     {"scn_tavern_new_game",
      [](Driver& driver) {

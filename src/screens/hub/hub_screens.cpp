@@ -4,6 +4,7 @@
 #include "screens/map/pop_portal.h"
 #include "screens/map/scn_map.h"
 #include "screens/quest/pop_quest.h"
+#include "screens/stage/scn_stage.h"
 #include "screens/tavern/scn_tavern.h"
 #include "screens/team/pop_choose_team.h"
 #include "screens/team/scn_team.h"
@@ -18,6 +19,7 @@ void registerHubScreens(App& app) {
     addScreen<MapScene>(app, "scn_map");
     addScreen<PopEncounter>(app, "pop_encounter");
     addScreen<PopPortal>(app, "pop_portal");
+    addScreen<StageScene>(app, "scn_stage");
 }
 
 }  // namespace gm
