@@ -64,7 +64,7 @@ TEST_F(MapTest, GoOnABattlePointOpensTheBattle) {
 }
 
 TEST_F(MapTest, ASquadTooSmallForThePointStaysWhereItIs) {
-    stand("pt1", 0);
+    stand("pt1", 0, false);
     select("pt2");
     tap("layerBottom/btnGo");
     EXPECT_FALSE(map().isWalking());
