@@ -1,7 +1,7 @@
 #include "screens/hub/party_point.h"
 
 #include "game/mgr_game.h"
-#include "screens/game_entry.h"
+#include "screens/front/game_entry.h"
 
 namespace gm {
 
