@@ -20,13 +20,14 @@ struct AutoCase {
     std::string mapId;
     std::int64_t seed = 1;
     int level = 3;
+    std::optional<int> heroLevel;  ///< The field's level by default.
     bool isSpecial = false;
     bool retreats = false;  ///< Played by hand, each hero waiting, until the player leaves at a frame of the seed.
 };
 
-/// What the table has seen happen.
+/// What the table has seen happen. A death by poison is one at the start of a poisoned unit's turn.
 struct Seen {
-    int pushes = 0, summons = 0, counterStrikes = 0, deathsAtTurnStart = 0;
+    int pushes = 0, summons = 0, counterStrikes = 0, poisonDeaths = 0, retreats = 0;
 };
 
 std::string describe(const AutoCase& row) {
@@ -63,7 +64,7 @@ private:
         for (const std::vector<std::string>& member : row_.isSpecial ? SPECIAL_SQUAD : PLAIN_SQUAD) {
             RoleData hero = game.careerData.at(member.front());
             hero.career = hero.id;
-            hero.level = row_.level;
+            hero.level = row_.heroLevel.value_or(row_.level);
             hero.name = NameRecord{"m", ++number, number};
             if (member.size() > 1) {
                 hero.skill.clear();
@@ -84,9 +85,9 @@ private:
         const std::optional<BattleState> before = battle.battleState();
         const UnitPtr actor = battle.actingRole();
         const double actorHp = actor ? actor->hp() : 0;
-        std::vector<UnitPtr> living;
+        std::vector<UnitPtr> poisoned;
         for (const UnitPtr& unit : field.roles) {
-            if (unit->isAvailabled()) living.push_back(unit);
+            if (unit->isAvailabled() && (unit->isBuffed("poison") || unit->isBuffed("venom"))) poisoned.push_back(unit);
             remember(unit);
         }
         driver_.step();
@@ -98,8 +99,8 @@ private:
             remember(unit);
         }
         if (before == S_ROLE_ACTION_BEFORE_BEGIN) {
-            seen.deathsAtTurnStart += static_cast<int>(
-                std::ranges::count_if(living, [](const UnitPtr& unit) { return !unit->isAvailabled(); }));
+            seen.poisonDeaths += static_cast<int>(
+                std::ranges::count_if(poisoned, [](const UnitPtr& unit) { return !unit->isAvailabled(); }));
         }
         // The striker hurt by the one it strikes: a counter-strike.
         if (actor && actor == battle.actingRole() && before == S_ROLE_ACTION_PROGRESS && actor->hp() < actorHp &&
@@ -117,11 +118,6 @@ private:
     void playToTheEnd(Seen& seen) {
         field_ = scene().field().handle<BattleField>();
         for (int frames = 0; driver_.app().scenes.overlayName() != "pop_battle_end"; ++frames) {
-            if (frames == FRAME_LIMIT - 1) {
-                const UnitPtr a = scene().actingRole();
-                fmt::print("skill {} career {} jumping {}\n", a ? a->currentSkillId : "", a ? a->roleData.career : "", a ? a->isJumping() : false); fmt::print("state {} round {} idx {} actor {} main {} sec {} auto {} script idle {}\n", (int)*scene().battleState(), scene().field().round, scene().field().currentIdx, a ? a->sid : "-", a ? (int)*a->mainState.currentState() : 0, a ? (int)*a->secondaryState.currentState() : 0, a ? a->isAuto : false, scene().script().isIdle());
-                for (const UnitPtr& u : scene().field().roles) fmt::print("  {} hp {} dead {} pos {},{} side {}\n", u->sid, u->hp(), u->isDead, u->pos.x, u->pos.y, (int)u->style);
-            }
             ASSERT_LT(frames, FRAME_LIMIT) << describe(row_) << ": the battle never ends";
             frame(seen);
         }
@@ -134,12 +130,17 @@ private:
     void playUntilRetreat(Seen& seen) {
         field_ = scene().field().handle<BattleField>();
         std::mt19937 draw(static_cast<std::uint32_t>(row_.seed));
-        const int leaveAt = std::uniform_int_distribution<int>(1, 3000)(draw);
+        const int leaveAt = std::uniform_int_distribution<int>(200, 1500)(draw);
         for (int frames = 0; battleScene(driver_) && driver_.app().scenes.overlayName() != "pop_battle_end"; ++frames) {
             ASSERT_LT(frames, FRAME_LIMIT) << describe(row_);
             if (frames >= leaveAt && driver_.canTap("btnRetreat")) {
                 driver_.tap("btnRetreat");
                 driver_.tap("btnOk");
+                ++seen.retreats;
+                driver_.untilScene("scn_map");
+                // A retreat books nothing.
+                EXPECT_EQ(driver_.app().mgr_game.getInt("summary_battle_won"), 0) << describe(row_);
+                EXPECT_EQ(driver_.app().mgr_game.getInt("summary_battle_failed"), 0) << describe(row_);
                 break;
             }
             const UnitPtr actor = scene().actingRole();
@@ -188,6 +189,8 @@ const std::vector<AutoCase> TABLE = {
     {.mapId = "pt4", .seed = 5, .isSpecial = true},
     {.mapId = "pt6", .seed = 6, .isSpecial = true},
     {.mapId = "pt7", .seed = 7, .level = 4, .isSpecial = true},
+    {.mapId = "pt13", .seed = 20, .level = 5, .heroLevel = 1},
+    {.mapId = "pt17", .seed = 21, .level = 5, .heroLevel = 1},
     {.mapId = "pt4", .seed = 8, .retreats = true},
     {.mapId = "pt6", .seed = 9, .isSpecial = true, .retreats = true},
 };
@@ -198,12 +201,13 @@ TEST(BattleAutoTest, EveryBattleOfTheTableEndsCleanly) {
         Driver driver;
         AutoBattle(driver, row).play(seen);
     }
-    fmt::print("pushes {}, summons {}, counter-strikes {}, deaths at a turn's start {}\n", seen.pushes, seen.summons,
-               seen.counterStrikes, seen.deathsAtTurnStart);
+    fmt::print("pushes {}, summons {}, counter-strikes {}, deaths by poison {}, retreats {}\n", seen.pushes,
+               seen.summons, seen.counterStrikes, seen.poisonDeaths, seen.retreats);
     EXPECT_GT(seen.pushes, 0);
     EXPECT_GT(seen.summons, 0);
     EXPECT_GT(seen.counterStrikes, 0);
-    EXPECT_GT(seen.deathsAtTurnStart, 0);
+    EXPECT_GT(seen.poisonDeaths, 0);
+    EXPECT_EQ(seen.retreats, 2);
 }
 
 TEST(BattleAutoTest, TheSameSeedGivesTheSameSaveTwice) {
