@@ -3,6 +3,8 @@
 #include "battle/scene/battle_scenes.h"
 #include "game/app.h"
 #include "game/overlays/hero_overlays.h"
+#include "screens/front/front_screens.h"
+#include "screens/hub/hub_screens.h"
 
 namespace gm {
 
@@ -10,6 +12,8 @@ namespace gm {
 void registerScenes(App& app) {
     registerHeroOverlays(app);
     registerBattleScenes(app);
+    registerFrontScreens(app);
+    registerHubScreens(app);
 }
 
 }  // namespace gm
