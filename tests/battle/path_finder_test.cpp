@@ -1,5 +1,7 @@
 #include "battle/rules/path_finder.h"
 
+#include "base/random.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -60,6 +62,32 @@ TEST(PathFinder, TheStartIsItsOwnPathWhateverTheTestSays) {
     const std::optional<CellPath> path = aStarPath({2, 2}, {2, 2}, 3, 3, [](Cell) { return true; });
     ASSERT_TRUE(path);
     EXPECT_EQ(*path, (CellPath{{2, 2}}));
+}
+
+TEST(PathFinder, OfEqualPathsTheSameOneIsChosenAsEver) {
+    // A digest of the paths of searches over random walls, as the first version of the search found them. Which way a
+    // unit walks, and so whole battles, depend on it.
+    constexpr std::uint64_t FIRST_VERSION = 13123388547114923477u;
+    Random random(2024);
+    std::uint64_t digest = 1469598103934665603u;
+    const auto mix = [&](int value) { digest = (digest ^ static_cast<std::uint64_t>(value + 1000)) * 1099511628211u; };
+    for (int round = 0; round < 300; ++round) {
+        const int w = random.rand(2, 24), h = random.rand(2, 24), density = random.rand(0, 45);
+        Grid<char> walls(w, h, 0);
+        for (int y = 1; y <= h; ++y) {
+            for (int x = 1; x <= w; ++x) walls[{x, y}] = random.rand(1, 100) <= density;
+        }
+        const int sx = random.rand(1, w), sy = random.rand(1, h), gx = random.rand(1, w), gy = random.rand(1, h);
+        const auto isWall = [&](Cell cell) { return walls.valueOr(cell, 1) != 0; };
+        const std::optional<CellPath> path = aStarPath({sx, sy}, {gx, gy}, w, h, isWall);
+        EXPECT_EQ(path, aStarPath({sx, sy}, {gx, gy}, walls));
+        mix(path ? static_cast<int>(path->size()) : -1);
+        for (const Cell cell : path.value_or(CellPath{})) {
+            mix(cell.x);
+            mix(cell.y);
+        }
+    }
+    EXPECT_EQ(digest, FIRST_VERSION);
 }
 
 TEST(StepMap, CountsStepsAroundWallsNearestFirst) {

@@ -6,6 +6,7 @@
 #include "base/json.h"
 #include "base/number.h"
 #include "common/mgr_settings.h"
+#include "drive/battle_setup.h"
 #include "drive/driver.h"
 #include "game/ui/navigation.h"
 #include "game/ui/scene_params.h"
@@ -72,6 +73,11 @@ void tap(Driver& driver, Words& words) {
     words.startsWithNumber() ? driver.tap(words.point()) : driver.tap(words.word());
 }
 
+void tapCell(Driver& driver, Words& words) {
+    const Point cell = words.point();
+    driver.tap(cellOnScreen(driver, {toInt(cell.x), toInt(cell.y)}));
+}
+
 void drag(Driver& driver, Words& words) {
     const Point from = words.point();
     driver.drag(from, words.point());
@@ -135,6 +141,7 @@ struct Step {
 
 // The first name that fits is taken, so "tap something" belongs above "tap".
 constexpr Step STEPS[] = {
+    {"tap cell", tapCell},
     {"tap", tap},
     {"drag", drag},
     {"type", [](Driver& driver, Words& words) { driver.type(words.text()); }},

@@ -93,7 +93,11 @@ void BattleField::clear() {
     clearGrid();
     parts.dimmer->removeSelf();
     topLayer->removeSelf();
-    if (parts.npcs) parts.npcs->clear(), parts.npcs.reset();
+    if (parts.npcs) {
+        for (const auto& npc : parts.npcs->npcList()) npc->obj->removeSelf();
+        parts.npcs->clear();
+        parts.npcs.reset();
+    }
     cancelAim();
     parts.cursor->stop();
     parts.cursor->removeSelf();

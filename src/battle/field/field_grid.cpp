@@ -63,8 +63,8 @@ void playEffect(App& app, Group& parent, const Effect& effect, Size box) {
 }
 
 FieldGrid::FieldGrid(App& app, BattlefieldData data) : bfd(std::move(data)), app_(app) {
-    groundPlane_ = add<Group>();
-    patternPlane_ = add<Group>();
+    groundPlane_ = add<GroundPicture>();
+    terrainPlane_ = add<Group>();
     markPlane = add<Group>();
     cursorPlane_ = add<Group>();
     rowPlane_ = add<Group>();
@@ -93,6 +93,9 @@ CellGroup& FieldGrid::cellGroup(int layer, Cell cell) {
         group->moveTo(cellCentre(cell));
         if (layer == TERRAIN_LAYER) {
             groundPlane_->insert(group);
+            groundPlane_->invalidate();
+            group->sprites = terrainPlane_->add<Group>();
+            group->sprites->moveTo(cellCentre(cell));
         } else {
             rowGroup(cell.y).insert(group);
         }
@@ -159,6 +162,7 @@ void FieldGrid::buildGrid() {
     for (auto& cells : cells_) cells = Grid<std::shared_ptr<CellGroup>>(bfd.w, bfd.h);
     patterns_ = Grid<NodePtr>(bfd.w, bfd.h);
     rows_.clear();
+    patternPlane_ = std::make_shared<Group>();
     for (int y = 1; y <= bfd.h; ++y) rows_.push_back(rowPlane_->add<Group>());
 
     // The border's objects are drawn first, column by column, so that a seed always picks the same ones.
@@ -177,6 +181,8 @@ void FieldGrid::buildGrid() {
         buildBorder(sides.back(), y, objects.back());
         for (int x = 1; x <= bfd.w; ++x) buildCell(OBJECT_LAYER, {x, y});
     }
+    groundPlane_->insert(patternPlane_);
+    groundPlane_->invalidate();
     startWeather();
 }
 
@@ -227,6 +233,7 @@ void FieldGrid::buildCell(int layer, Cell cell) {
 
 void FieldGrid::showTile(int layer, Cell cell) {
     CellGroup& group = cellGroup(layer, cell);
+    if (layer == TERRAIN_LAYER) groundPlane_->invalidate();
     const int tileId = bfd.layer(layer).valueOr(cell, BattlefieldData::NO_OBJECT);
     if (tileId <= BattlefieldData::NO_OBJECT) {
         // A cell whose object was cleared shows none; what an animated tile plays stays, as it does for a still one.
@@ -247,6 +254,7 @@ void FieldGrid::showTile(int layer, Cell cell) {
 }
 
 void FieldGrid::showPattern(Cell cell) {
+    groundPlane_->invalidate();
     NodePtr& pattern = patterns_[cell];
     const bool isShown = (cell.x + cell.y) % 2 == 0 && bfd.isWalkable(cell);
     if (!isShown) {
@@ -290,6 +298,7 @@ void FieldGrid::clearGrid() {
                 if (!group) continue;
                 if (group->img) group->img->removeSelf();
                 if (group->spr) group->spr->stop(), group->spr->removeSelf();
+                if (group->sprites) group->sprites->removeSelf();
                 group->removeSelf();
                 group.reset();
             }
@@ -301,6 +310,7 @@ void FieldGrid::clearGrid() {
         }
     }
     if (weather_) weather_->removeSelf(), weather_.reset();
+    groundPlane_->invalidate();
 }
 
 }  // namespace gm

@@ -1,6 +1,7 @@
 // The ground of a battlefield: its tiles, its borders and the planes in which everything on it is drawn.
 #pragma once
 
+#include "battle/field/ground_picture.h"
 #include "battle/rules/battlefield_data.h"
 #include "common/ui/asprite.h"
 
@@ -20,11 +21,13 @@ struct Effect {
 /// Plays the effect in the group and then removes it.
 void playEffect(App& app, Group& parent, const Effect& effect, Size box);
 
-/// One cell of one layer, centred on the cell.
+/// One cell of one layer, centred on the cell. On the ground layer it lies in the still picture of the ground, and
+/// what moves there is drawn just above it, in `sprites`.
 class CellGroup : public Group {
 public:
     ImagePtr img;           ///< A still tile.
     AnimatedSpritePtr spr;  ///< An animated tile or a gear.
+    GroupPtr sprites;       ///< On the ground, what holds `spr`; elsewhere the group itself does.
 };
 
 /// Its origin is the top-left corner of the cell 1,1.
@@ -93,7 +96,9 @@ private:
     void showPattern(Cell cell);
     void startWeather();
 
-    GroupPtr groundPlane_, patternPlane_;
+    std::shared_ptr<GroundPicture> groundPlane_;
+    GroupPtr patternPlane_;  ///< Within the ground's picture, above its tiles.
+    GroupPtr terrainPlane_;  ///< What moves on the ground.
     std::vector<GroupPtr> rows_;
     std::array<Grid<std::shared_ptr<CellGroup>>, 2> cells_;  ///< Every cell of the grid, once it is built.
     Grid<NodePtr> patterns_;

@@ -25,9 +25,9 @@ constexpr double SPOTLIGHT_ALPHA = 0.666;
 constexpr double SPOTLIGHT_HOLD = 1000;
 constexpr double SPOTLIGHT_FADE = 0.005;
 
-constexpr double LABEL_FONT_SIZE = 11;
+constexpr double LABEL_FONT_SIZE = 13;
 constexpr Size LABEL_BOX = {100, 30};
-constexpr Color LABEL_SHADOW{0, 0, 0, 0.6};
+constexpr Color LABEL_SHADOW{0, 0, 0, 0.85};
 constexpr double LABEL_START_SCALE = 0.1, LABEL_END_SCALE = 1.25;
 /// How long a label stays opaque once it has landed.
 constexpr double LABEL_OPAQUE_TIME = 800;

@@ -28,7 +28,14 @@ bool Board::isBlock(Cell cell, bool ignoreUnits) const {
 }
 
 std::optional<CellPath> Board::createPath(Cell start, Cell goal, bool ignoreUnits) const {
-    return aStarPath(start, goal, bfd_.w, bfd_.h, [&](Cell cell) { return isBlock(cell, ignoreUnits); });
+    std::optional<Grid<char>>& blocked = blocked_[ignoreUnits ? 1 : 0];
+    if (!blocked) {
+        blocked.emplace(bfd_.w, bfd_.h, 0);
+        for (int y = 1; y <= bfd_.h; ++y) {
+            for (int x = 1; x <= bfd_.w; ++x) (*blocked)[{x, y}] = isBlock({x, y}, ignoreUnits);
+        }
+    }
+    return aStarPath(start, goal, *blocked);
 }
 
 StepMap Board::stepsFrom(Cell start, bool ignoreUnits) const {

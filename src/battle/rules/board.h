@@ -44,7 +44,10 @@ private:
     Grid<const Combatant*> unitAt_;
     Grid<char> isOccupied_;
     mutable std::optional<StepMap> wallSteps_;
-    mutable std::optional<Grid<char>> mainPart_;  ///< From the first unit, walls alone blocking; made when first asked.
+    mutable std::optional<Grid<char>> mainPart_;
+    mutable std::array<std::optional<Grid<char>>, 2>
+        blocked_;  ///< With units, then without; made when first asked.  ///< From the first unit, walls alone
+                   ///< blocking; made when first asked.
 };
 
 }  // namespace gm

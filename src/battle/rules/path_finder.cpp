@@ -15,8 +15,15 @@ struct Node {
     const Node* father = nullptr;
 };
 
+bool isWorse(const Node* a, const Node* b) {
+    return a->f > b->f;
+}
+
 /// The nodes waiting to be expanded. Which of several equal paths comes out depends on this exact discipline: the
 /// cheapest node is the last, a node that plainly belongs at either end goes there, and any other forces a sort.
+///
+/// The sort is a stable one of the whole list. What comes before the nodes appended since the list was last in order
+/// is still in order, so inserting only those, one after another and each after its equals, gives the same list.
 class OpenList {
 public:
     bool empty() const { return nodes_.empty(); }
@@ -30,25 +37,44 @@ public:
             } else {
                 nodes_.push_back(node);
                 isUnsorted_ = true;
+                return;
             }
+            if (inOrder_ == nodes_.size() - 1) inOrder_ = nodes_.size();
             return;
         }
         nodes_.push_back(node);
+        if (!isUnsorted_ && inOrder_ == nodes_.size() - 1) inOrder_ = nodes_.size();
     }
+
+    /// A node of the list has become cheaper where it stands, so the order of the list is no longer known.
+    void forgetOrder() { inOrder_ = 0; }
 
     Node* pop() {
         if (isUnsorted_) {
-            std::ranges::stable_sort(nodes_, [](const Node* a, const Node* b) { return a->f > b->f; });
+            sort();
             isUnsorted_ = false;
         }
         Node* node = nodes_.back();
         nodes_.pop_back();
+        inOrder_ = std::min(inOrder_, nodes_.size());
         return node;
     }
 
 private:
+    void sort() {
+        const auto sorted = nodes_.begin() + static_cast<std::ptrdiff_t>(inOrder_);
+        for (auto appended = sorted; appended != nodes_.end(); ++appended) {
+            Node* node = *appended;
+            const auto place = std::upper_bound(nodes_.begin(), appended, node, isWorse);
+            std::move_backward(place, appended, appended + 1);
+            *place = node;
+        }
+        inOrder_ = nodes_.size();
+    }
+
     std::deque<Node*> nodes_;
     bool isUnsorted_ = true;
+    std::size_t inOrder_ = 0;  ///< How many nodes at the front are known to be in order.
 };
 
 CellPath pathTo(const Node& goal) {
@@ -57,14 +83,38 @@ CellPath pathTo(const Node& goal) {
     return path;
 }
 
-}  // namespace
+/// The straight distance in cells, looked up for the offsets of fields of usual sizes.
+class Distances {
+public:
+    double operator()(int dx, int dy) const {
+        dx = std::abs(dx);
+        dy = std::abs(dy);
+        if (dx >= SPAN || dy >= SPAN) return std::hypot(dx, dy);
+        return table()[dx * SPAN + dy];
+    }
 
-std::optional<CellPath> aStarPath(Cell start, Cell goal, int w, int h, const BlockTest& isBlocked) {
+private:
+    static constexpr int SPAN = 128;
+
+    static const std::vector<double>& table() {
+        static const std::vector<double> TABLE = [] {
+            std::vector<double> distances(SPAN * SPAN);
+            for (int dx = 0; dx < SPAN; ++dx) {
+                for (int dy = 0; dy < SPAN; ++dy) distances[dx * SPAN + dy] = std::hypot(dx, dy);
+            }
+            return distances;
+        }();
+        return TABLE;
+    }
+};
+
+template <class IsBlocked>
+std::optional<CellPath> search(Cell start, Cell goal, int w, int h, const IsBlocked& isBlocked) {
     enum class Place : char { None, Open, Closed };
     Grid<Place> places(w, h, Place::None);
     Grid<Node*> nodeAt(w, h, nullptr);
     std::deque<Node> pool;
-    const auto distanceToGoal = [&](Cell cell) { return std::hypot(cell.x - goal.x, cell.y - goal.y); };
+    const Distances distance;
 
     OpenList open;
     open.insert(&pool.emplace_back(Node{.cell = start}));
@@ -77,16 +127,19 @@ std::optional<CellPath> aStarPath(Cell start, Cell goal, int w, int h, const Blo
         std::array<bool, FOUR_NEIGHBOURS.size()> isKept{};
         for (int i = static_cast<int>(FOUR_NEIGHBOURS.size()) - 1; i >= 0; --i) {
             const Cell next = current->cell + FOUR_NEIGHBOURS[i];
-            isKept[i] = !(isBlocked && isBlocked(next)) && places.contains(next) && next != start;
+            isKept[i] = !isBlocked(next) && places.contains(next) && next != start;
         }
         for (std::size_t i = 0; i < FOUR_NEIGHBOURS.size(); ++i) {
             if (!isKept[i]) continue;
             const Cell next = current->cell + FOUR_NEIGHBOURS[i];
-            Node candidate{next, current->g + STEP_COST, distanceToGoal(next), 0, current};
+            Node candidate{next, current->g + STEP_COST, distance(next.x - goal.x, next.y - goal.y), 0, current};
             candidate.f = candidate.g + candidate.h;
             Node*& known = nodeAt[next];
             if (places[next] == Place::Open) {
-                if (known->f > candidate.f) *known = candidate;
+                if (known->f > candidate.f) {
+                    *known = candidate;
+                    open.forgetOrder();
+                }
             } else if (places[next] != Place::Closed || known->f > candidate.f) {
                 known = &pool.emplace_back(candidate);
                 places[next] = Place::Open;
@@ -99,6 +152,17 @@ std::optional<CellPath> aStarPath(Cell start, Cell goal, int w, int h, const Blo
         }
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<CellPath> aStarPath(Cell start, Cell goal, int w, int h, const BlockTest& isBlocked) {
+    if (!isBlocked) return search(start, goal, w, h, [](Cell) { return false; });
+    return search(start, goal, w, h, isBlocked);
+}
+
+std::optional<CellPath> aStarPath(Cell start, Cell goal, const Grid<char>& isBlocked) {
+    return search(start, goal, isBlocked.w(), isBlocked.h(), [&](Cell cell) { return isBlocked.valueOr(cell, 1); });
 }
 
 StepMap::StepMap(Cell start, int w, int h, const BlockTest& isBlocked) : steps_(w, h, -1) {

@@ -15,6 +15,8 @@ using CellPath = std::vector<Cell>;
 
 /// Equal arguments always give the same one of several shortest paths. Nothing when the goal cannot be reached.
 std::optional<CellPath> aStarPath(Cell start, Cell goal, int w, int h, const BlockTest& isBlocked = {});
+/// The same search over a grid of its own size, blocked where it holds anything but 0: the same path, sooner.
+std::optional<CellPath> aStarPath(Cell start, Cell goal, const Grid<char>& isBlocked);
 
 /// The length of the shortest path from one cell to every other: one search in place of many where the way itself does
 /// not matter.

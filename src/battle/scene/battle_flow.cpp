@@ -87,6 +87,7 @@ void BattleScene::beginTitle() {
     timeCount_ = 0;
     battleField_->resetAllRoleDirection();
     layout.node("layerTop").alpha = 0;
+    layout.node("layerBottomBar").alpha = 0;
 }
 
 void BattleScene::updateTitle() {
@@ -115,6 +116,7 @@ void BattleScene::beginRound() {
     refreshActionList();
     tui().label("lblRound").setTextParams({field.round});
     tui().node("layerTop").alpha = 1;
+    tui().node("layerBottomBar").alpha = 1;
     switchBattle(S_ROLE_ACTION_BEFORE_BEGIN);
 }
 

@@ -12,10 +12,14 @@ namespace gm {
 namespace {
 
 constexpr double GROUP_GAP = 6;
-constexpr double VALUE_INDENT = 8;
+/// Past the middle of the icon, which is 32 wide.
+constexpr double VALUE_INDENT = 19;
 constexpr double PANEL_OVERHANG = 46;
 constexpr double INFO_BUTTON_GAP = 10;
 constexpr int AP_PIPS = 4;
+constexpr double NAME_GAP = 6;
+constexpr double PIP_INSET = 22;
+constexpr double AP_PIPS_WIDTH = 3 * 16 + 2 * PIP_INSET;
 constexpr std::string_view ICON_NODE = "icon";
 
 std::string wholeText(double number) {
@@ -43,6 +47,9 @@ void InfoPanel::show(const UnitPtr& unit) {
         info.label("lblName").setText(career);
         info.label("lblCareer").setTextParams({role.level, ""});
     }
+
+    TuiLabel& name = info.label("lblName");
+    info.label("lblCareer").x = name.x + name.getTextWidth() + NAME_GAP;
 
     TuiObject& hp = placeGroup("layerHP", info.node("layerHP").x);
     if (!hp.tui_all(ICON_NODE)) {
@@ -75,13 +82,20 @@ void InfoPanel::show(const UnitPtr& unit) {
     placeGroup("layerHP", hp.x);
     placeGroup("layerDmg", hp.x + hp.contentBounds().width + GROUP_GAP);
     placeGroup("layerMove", dmg.x + dmg.contentBounds().width + GROUP_GAP);
-    const double end = move.x + move.contentBounds().width + GROUP_GAP;
+    // A long name widens the frame too, so that the name row stays inside it with its pips.
+    const TuiLabel& careerLabel = info.label("lblCareer");
+    const double nameRowEnd = careerLabel.x + careerLabel.getTextWidth() + AP_PIPS_WIDTH;
+    const double end = std::max(move.x + move.contentBounds().width + GROUP_GAP, nameRowEnd);
     TuiPanel& frame = info.panel("pnlInner");
     frame.setBoxSize(end - PANEL_OVERHANG, frame.boxHeight);
     info.node("btnInfo").x = end + INFO_BUTTON_GAP;
     info.node("btnInfo").isVisible = unit->style == Side::Player && !unit->isAuto;
 
-    for (int pip = 0; pip < AP_PIPS; ++pip) info.node(fmt::format("sprAP{}", pip)).isVisible = unit->ap == pip;
+    for (int pip = 0; pip < AP_PIPS; ++pip) {
+        TuiObject& pips = info.node(fmt::format("sprAP{}", pip));
+        pips.isVisible = unit->ap == pip;
+        pips.x = end - PIP_INSET;
+    }
     info.isVisible = true;
 }
 

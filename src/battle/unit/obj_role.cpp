@@ -48,9 +48,14 @@ void BattleUnit::prepareSkills() {
         const ItemPtr item = app_.mgr_game.getItemData(key);
         return item && contains(genres, item->genre);
     };
+    const auto recordOf = [&](const std::string& skillId) -> const SkillRecord& {
+        const SkillRecord* skill = data.skillData.find(skillId);
+        if (!skill) fail("role \"{}\": skill: there is no skill \"{}\"", roleData.id, skillId);
+        return *skill;
+    };
     bool isAnyAvailable = false;
     for (SkillEntry& entry : roleData.skill) {
-        const SkillRecord& skill = data.skillData.at(entry.id);
+        const SkillRecord& skill = recordOf(entry.id);
         entry.availabled = true;
         if (!skill.hand_require.empty()) entry.availabled = holdsGenre("hand", skill.hand_require);
         // With both lists given, the offhand decides alone.
@@ -58,7 +63,7 @@ void BattleUnit::prepareSkills() {
         isAnyAvailable = isAnyAvailable || entry.availabled;
     }
     if (!isAnyAvailable) roleData.skill.push_back({.id = std::string(FALLBACK_SKILL), .cd = 0, .availabled = true});
-    for (SkillEntry& entry : roleData.skill) entry.cd = data.skillData.at(entry.id).initial_cd;
+    for (SkillEntry& entry : roleData.skill) entry.cd = recordOf(entry.id).initial_cd;
 }
 
 void BattleUnit::applyWeakening() {

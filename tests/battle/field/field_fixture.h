@@ -16,6 +16,8 @@ enum FixtureTile { LAND = 1, TREE = 2, WATER = 3 };
 
 class FieldTest : public GameTest {
 protected:
+    explicit FieldTest(LaunchOptions options = {}) : GameTest(std::move(options)) {}
+
     /// Heroes of these careers make up the squad, in this order of hiring. Returns their serials.
     std::vector<int> hireSquad(const std::vector<std::string>& careers, int level = 1) {
         GameManager& game = app().mgr_game;

@@ -61,7 +61,9 @@ TEST_F(FieldGroundTest, TilesAndBordersComeFromTheSheetAndUnknownOnesDrawNothing
 
 TEST_F(FieldGroundTest, GearsShowTheirSpriteAndFireForTheSideThatStandsOnThem) {
     hireSquad({"c_knight"});
+    constexpr int ANIMATED_TILE = 4;
     BattlefieldData bfd = plainField(5, 5);
+    bfd.unit.push_back({.spr = "gear_fire"});
     bfd.playerPositions = {2, 2};
     bfd.enemies.push_back({*app().mgr_game.getEnemyData("m_rat", 1), {4, 4}});
     showField(std::move(bfd));
@@ -98,6 +100,12 @@ TEST_F(FieldGroundTest, GearsShowTheirSpriteAndFireForTheSideThatStandsOnThem) {
     EXPECT_TRUE(sprite->isVisible);
     EXPECT_TRUE(sprite->isPlaying());
     EXPECT_EQ(std::ranges::count(field->gearList, std::string("2_2_heart"), &PlacedGear::sid), 1);
+
+    // An animated tile put where a gear was taken away shows too.
+    field->removeGear("2_2_heart");
+    field->setMapTile(OBJECT_LAYER, hero->pos, ANIMATED_TILE, false);
+    EXPECT_TRUE(sprite->isVisible);
+    EXPECT_EQ(sprite->currentAniName(), "gear_fire");
 
     EXPECT_THROW(field->addGear("heart", {0, 3}, true), Error);
     EXPECT_THROW(field->addGear("no_such_gear", {3, 3}), Error);

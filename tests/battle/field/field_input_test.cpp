@@ -155,5 +155,20 @@ TEST_F(FieldInputTest, FocusMovesCursorAndCameraAndHandsTheUnitOverOnlyWhenTheHo
     EXPECT_NEAR(framed.y, layer->localToContent({0, 0}).y, 1e-9);
 }
 
+TEST_F(FieldInputTest, TheSpotlightPicksUnitsOutAndFadesAfterASecond) {
+    field->spotlight({enemy->pos});
+    const Group* row = hero->parent();
+    EXPECT_NE(enemy->parent(), row);
+    field->sortLayer();
+    EXPECT_NE(enemy->parent(), row);
+
+    // It holds for a second, then fades by 0.005 a frame from 0.666.
+    for (int frame = 0; frame < 50; ++frame) field->enterFrame(), clock().advance(20);
+    int frames = 0;
+    while (enemy->parent() != row && frames < 1000) field->enterFrame(), clock().advance(20), ++frames;
+    EXPECT_NEAR(frames, 1 + 134, 1);
+    EXPECT_EQ(enemy->parent(), row);
+}
+
 }  // namespace
 }  // namespace gm

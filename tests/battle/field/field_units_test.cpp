@@ -231,5 +231,39 @@ TEST_F(FieldUnitsTest, ThreatLinksEveryRivalBothWays) {
     EXPECT_EQ(enemy->threatChain.at(hero->sid), hero->roleData.stats["threat"]);
 }
 
+TEST_F(FieldUnitsTest, FourHeroesStandInAFormationWhoseBookIsHeld) {
+    hireSquad({"c_knight", "c_ranger", "c_mage", "c_cleric"});
+    BattlefieldData bfd = plainField(4, 1);
+    bfd.playerPositions = {1, 1};
+    showField(std::move(bfd));
+    EXPECT_FALSE(field->getBattleArray());
+
+    app().mgr_game.addToInventory("formation_line", 1, true);
+    const std::optional<BattleArray> formation = field->getBattleArray();
+    ASSERT_TRUE(formation);
+    EXPECT_EQ(formation->record->id, "line");
+    for (int x = 1; x <= 4; ++x) EXPECT_EQ(formation->team[x - 1], field->getRoleByPos({x, 1})->idx) << x;
+}
+
+TEST_F(FieldUnitsTest, TheAutoSwitchReachesTheSquadAndAlliesButNotHeroesMarkedAsAllies) {
+    hireSquad({"c_knight", "c_ranger"});
+    showField(plainField(5, 5));
+    RoleData marked = app().mgr_game.getSquad().front();
+    marked.isAlly = true;
+    const UnitPtr guest = field->placePlayer(marked);
+    const UnitPtr summoned = field->createAlly("m_rat", Side::Player, 1, {4, 4}, true);
+    const UnitPtr foe = rat({5, 5}, 1);
+    EXPECT_TRUE(guest->isAuto);
+
+    app().cst.AUTO = true;
+    field->resetAuto();
+    for (const UnitPtr& unit : {field->roles[0], field->roles[1], summoned}) EXPECT_TRUE(unit->isAuto) << unit->sid;
+    app().cst.AUTO = false;
+    field->resetAuto();
+    for (const UnitPtr& unit : {field->roles[0], field->roles[1], summoned}) EXPECT_FALSE(unit->isAuto) << unit->sid;
+    EXPECT_TRUE(guest->isAuto);
+    EXPECT_TRUE(foe->isAuto);
+}
+
 }  // namespace
 }  // namespace gm

@@ -28,6 +28,17 @@ TEST_F(FieldTest, BattlefieldDataOfAMapPointCarriesItsTitleChestsAndLevel) {
     EXPECT_THROW(genBattlefieldData(app(), "no_such_point"), Error);
 }
 
+TEST_F(FieldTest, AFieldBeforeItsInitFocusesNothingAndTellsNobody) {
+    const BattleFieldPtr early = newBattleField(app(), plainField(3, 3), [this](const BattleFieldEvent& event) {
+        events.push_back(event);
+        return true;
+    });
+    EXPECT_FALSE(early->focusTo({2, 2}));
+    early->sortLayer();
+    early->enterFrame();
+    EXPECT_TRUE(events.empty());
+}
+
 TEST_F(FieldTest, AnEqualRecipeLevelAndSeedGiveAnEqualField) {
     const MapPoint& point = app().mgr_game.mapData.at("pt8");
     const std::optional<BattlefieldData> first = genBattlefieldDataByData(app(), point, 3, 11);

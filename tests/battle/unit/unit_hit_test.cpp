@@ -135,6 +135,28 @@ TEST_F(UnitHitTest, OnceTheFightIsOverNobodyIsHurtActsOrFalls) {
     EXPECT_TRUE(events.empty());
 }
 
+/// How many nodes below the group carry that id.
+int countIds(const Group& group, std::string_view id) {
+    int found = 0;
+    for (const NodePtr& child : group.children()) {
+        found += child->id == id;
+        if (const Group* inner = child->asGroup()) found += countIds(*inner, id);
+    }
+    return found;
+}
+
+TEST_F(UnitHitTest, StateIconsComeFromTheIconSheetOnly) {
+    const UnitPtr knight = hero({1, 2}, role("c_knight", 1, {"t_taunt"}));
+    const std::vector<std::string> names = {"state_stun", "state_no_such", "http://127.0.0.1:9/state.png",
+                                            "../images/shadow.png"};
+    knight->appendStateIcon("");
+    for (const std::string& name : names) knight->appendStateIcon(name);
+    for (const std::string& name : names) EXPECT_EQ(countIds(*knight, name), name == "state_stun") << name;
+    knight->appendStateIcon("state_stun");
+    knight->deleteStateIcon("state_stun");
+    EXPECT_EQ(countIds(*knight, "state_stun"), 0);
+}
+
 TEST_F(UnitHitTest, WhatABattleDoesToAHeroStaysWithItsUnit) {
     RoleData record = role("c_knight", 1, {"t_taunt"});
     record.name = NameRecord{"m", 1, 1};

@@ -104,7 +104,10 @@ void PopBattleEnd::showAwards() {
 // The experience bars
 
 void PopBattleEnd::showExperience() {
-    for (int index = 1; index <= HERO_SLOTS; ++index) tui().node("role" + std::to_string(index)).isVisible = false;
+    // The defeat's layout has no slots.
+    for (int index = 1; index <= HERO_SLOTS; ++index) {
+        if (const TuiPtr slot = tui().tui_all("role" + std::to_string(index))) slot->isVisible = false;
+    }
     if (params_.upgradeInfo.empty()) return;
     tui().button("btnClose").setEnabled(false);
     const std::vector<RoleData> squad = app.mgr_game.getSquad();
