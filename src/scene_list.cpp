@@ -4,6 +4,7 @@
 #include "game/app.h"
 #include "game/overlays/hero_overlays.h"
 #include "screens/front/front_screens.h"
+#include "screens/hub/hub_screens.h"
 
 namespace gm {
 
@@ -12,6 +13,7 @@ void registerScenes(App& app) {
     registerHeroOverlays(app);
     registerBattleScenes(app);
     registerFrontScreens(app);
+    registerHubScreens(app);
 }
 
 }  // namespace gm

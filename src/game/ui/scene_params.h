@@ -23,7 +23,8 @@ struct RelayParams {
 /// scn_team
 struct TeamParams {
     std::string nextScene = "scn_tavern";
-    bool canRecruit = false;
+    bool canRecruit = false;   ///< Offers the recruit row and dismissal.
+    bool inAdventure = false;  ///< Only the squad's heroes can be acted on.
 };
 
 /// pop_choose_team
