@@ -20,8 +20,8 @@ constexpr Color ROLE_END_COLOR{0.8, 0.5, 0.5, 1};
 }  // namespace
 
 void BattleScene::switchBattle(BattleState state, BattleStateParams params) {
-    if (!smBattle_) return;
-    if (isOver_ && state != S_BATTLE_FINISHED_WIN && state != S_BATTLE_FINISHED_FAILED) return;
+    // The final state is entered before the flag is set; after it, not even a result that was due is booked.
+    if (!smBattle_ || isOver_) return;
     smBattle_->switchState(state, std::move(params));
 }
 

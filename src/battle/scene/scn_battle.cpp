@@ -153,7 +153,8 @@ void BattleScene::enterFrame() {
         resumeAfterPause_ = false;
         script_->resume();
     }
-    if (smBattle_) smBattle_->enterFrame();
+    // A battle that is over stands where it was left: behind the result, the surrender or the retreat.
+    if (smBattle_ && !isOver_) smBattle_->enterFrame();
     if (battleField_) battleField_->enterFrame();
     if (app().cst.DEBUG_MODE) updateDebugLabel();
 }
