@@ -3,6 +3,7 @@
 #include "battle/scene/battle_scenes.h"
 #include "game/app.h"
 #include "game/overlays/hero_overlays.h"
+#include "online/online_scenes.h"
 
 namespace gm {
 
@@ -10,6 +11,7 @@ namespace gm {
 void registerScenes(App& app) {
     registerHeroOverlays(app);
     registerBattleScenes(app);
+    registerOnlineScenes(app);
 }
 
 }  // namespace gm
