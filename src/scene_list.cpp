@@ -4,6 +4,8 @@
 #include "game/app.h"
 #include "game/overlays/hero_overlays.h"
 #include "online/online_scenes.h"
+#include "screens/front/front_screens.h"
+#include "screens/hub/hub_screens.h"
 
 namespace gm {
 
@@ -11,6 +13,8 @@ namespace gm {
 void registerScenes(App& app) {
     registerHeroOverlays(app);
     registerBattleScenes(app);
+    registerFrontScreens(app);
+    registerHubScreens(app);
     registerOnlineScenes(app);
 }
 

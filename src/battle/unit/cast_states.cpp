@@ -21,7 +21,7 @@ constexpr double LONGEST_FLIGHT = 1.5;
 /// What flies: a frame of the icon sheet, or an animation of the common sprites; null for neither.
 NodePtr newProjectile(App& app, const Projectile& traj) {
     if (!traj.img.empty()) {
-        if (NodePtr icon = newSheetIcon(app, traj.img)) return icon;
+        if (NodePtr icon = app.mgr_game.newSheetSprite(traj.img)) return icon;
         return std::make_shared<Group>();
     }
     if (traj.spr.empty()) return nullptr;
@@ -110,7 +110,7 @@ void UnitStates::enterAction(const StateParams& params) {
 }
 
 void UnitStates::updateAnimated(SecondaryState next, const StateParams& params) {
-    if (animationPlayed) unit.secondaryState.switchState(next, params);
+    if (hasPlayed()) unit.secondaryState.switchState(next, params);
 }
 
 void UnitStates::enterTrajectory(const StateParams& params) {
@@ -181,7 +181,7 @@ void UnitStates::enterAttackEnd(const StateParams& params) {
 }
 
 void UnitStates::updateAttackEnd(const StateParams& params) {
-    if (!animationPlayed) return;
+    if (!hasPlayed()) return;
     if (unit.mainState.inState({PS_M_IDLE, PS_M_ENDED})) return unit.secondaryState.switchState(PS_S_IDLE, params);
     if (params.cast->to.empty() && unit.isActing()) finishTurn();
 }

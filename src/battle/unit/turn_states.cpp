@@ -125,15 +125,13 @@ void UnitStates::onLeave(const SecondaryEvent& event) {
 
 void UnitStates::playOnce(std::string_view name) {
     unit.setAnimation(name);
-    animationPlayed = false;
-    const int serial = ++playSerial_;
-    const std::weak_ptr<BattleUnit> weak = unit.self();
-    const bool plays = unit.role->play(1, [weak, serial] {
-        const UnitPtr played = weak.lock();
-        if (played && played->states().playSerial_ == serial) played->states().animationPlayed = true;
-    });
-    // A body without any animation never calls back; nothing is to be waited for.
-    if (!plays) animationPlayed = true;
+    // A body without any animation never plays; nothing is to be waited for.
+    isStill_ = !unit.role->play(1);
+}
+
+bool UnitStates::hasPlayed() const {
+    // Whatever plays now, once it has gone round: another play may have taken the place of the one waited for.
+    return isStill_ || unit.role->sprite->played() >= 1;
 }
 
 void UnitStates::clear() {

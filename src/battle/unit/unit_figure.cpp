@@ -37,13 +37,6 @@ RoleSpritePtr newBody(App& app, const RoleData& roleData) {
 
 }  // namespace
 
-std::shared_ptr<ItemSprite> newSheetIcon(App& app, std::string_view icon) {
-    // Only a web address is ever fetched, and only a name that the sheet holds comes back under that name.
-    if (icon.empty() || icon.find(':') != icon.npos || icon.find('/') != icon.npos) return nullptr;
-    ItemSpritePtr sprite = app.mgr_game.newItemSprite(icon);
-    return sprite->icon() == icon ? sprite : nullptr;
-}
-
 UnitFigure::UnitFigure(App& app, const RoleData& roleData, Side side)
     : role(newBody(app, roleData)), app_(app), pbHP_(*loadHpBar(app, roleData, side), ProgressBar::Mode::Percent) {
     backEffects_ = add<Group>();
@@ -72,7 +65,7 @@ void UnitFigure::appendSprite(const std::string& name, Point at, bool dirLocked,
 }
 
 void UnitFigure::appendStateIcon(const std::string& icon) {
-    const std::shared_ptr<ItemSprite> sprite = newSheetIcon(app_, icon);
+    const ItemSpritePtr sprite = app_.mgr_game.newSheetSprite(icon);
     if (!sprite) return;
     sprite->id = icon;
     pbHP_.node().node("layerBuff").insert(sprite);
@@ -136,7 +129,7 @@ void UnitFigure::showHP(double hp, double maxHp) {
 void UnitFigure::showAttribute(std::string_view attribute) {
     TuiObject& holder = pbHP_.node().node("layerAttribute");
     holder.removeChildren();
-    if (const std::shared_ptr<ItemSprite> icon = newSheetIcon(app_, "icon_attribute_" + std::string(attribute))) {
+    if (const ItemSpritePtr icon = app_.mgr_game.newSheetSprite("icon_attribute_" + std::string(attribute))) {
         holder.insert(icon);
     }
 }

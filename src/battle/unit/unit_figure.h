@@ -8,11 +8,6 @@
 
 namespace gm {
 
-class ItemSprite;
-
-/// A frame of the icon sheet, or null when the sheet lacks it: names from data never fetch or show a placeholder.
-std::shared_ptr<ItemSprite> newSheetIcon(App& app, std::string_view icon);
-
 /// Its origin is the middle of the cell that it stands on.
 class UnitFigure : public Group {
 public:

@@ -18,8 +18,9 @@ struct UnitStates {
 
     void onEvent(const SecondaryEvent& event);
 
-    /// Plays the animation once; animationPlayed tells when it is over.
+    /// Plays the animation once; hasPlayed tells when it is over.
     void playOnce(std::string_view name);
+    bool hasPlayed() const;
     /// Nothing, or the caster's entering of PS_S_ACTION or PS_S_ACTION_CHOOSE_TARGET.
     void castSkill(std::string_view skillId);
     /// Removes what flies or is on its way, and forgets whom it holds.
@@ -30,7 +31,6 @@ struct UnitStates {
     /// The units struck by the last cast, by sid, that have yet to answer; absent before the first.
     std::optional<std::set<std::string>> targetObjects;
     bool responseAnimationFinished = true;
-    bool animationPlayed = true;
     bool isJumping = false;
     double finishBeginTime = 0;
     std::optional<int> moveSndInterval;
@@ -75,7 +75,7 @@ private:
 
     static constexpr int END_TURN_AP = 99;
 
-    int playSerial_ = 0;
+    bool isStill_ = false;     ///< The body has no animation to play.
     bool hasAnswered_ = true;  ///< The current blow has been answered, or there is none.
     double trajSpin_ = 0;      ///< Degrees a frame; 0 when the projectile does not turn.
 };

@@ -27,6 +27,8 @@ protected:
     /// Turns the end of a press on a button into a click and onPress, and consumes every touch.
     virtual bool onLayoutEvent(const TuiEvent& event);
     virtual void onPress(std::string_view id, TuiObject& node);
+    /// Hides a button, if the layout has it, that opens a scene or overlay which this build lacks.
+    void hideUnlessKnown(std::string_view button, std::string_view scene);
 
     /// Fills a panel or group with a list, leaving a margin for its frame. The options' size is worked out here.
     template <class Item>

@@ -39,7 +39,8 @@ TEST_F(UnitCastTest, OnlyACastThatIsMadeEarnsExperienceAndOneThatAScriptMakesEar
         ASSERT_TRUE(knight->secondaryState.inState(PS_S_SELECTED));
     }
     EXPECT_EQ(knight->expAdd, 0);
-    EXPECT_EQ(count<field_event::ChooseSkillTarget>(), 3);
+    ASSERT_EQ(count<field_event::ChooseSkillTarget>(), 3);
+    EXPECT_EQ(sent<field_event::ChooseSkillTarget>()[0].maxRange, 1);
 
     knight->castSkill("t_aimed");
     knight->beginCast({.skillData = &skill("t_aimed"), .to = {rat}, .aimPos = rat->pos});
@@ -71,6 +72,38 @@ TEST_F(UnitCastTest, ACastThatFindsNobodyEndsTheTurn) {
     knight->castSkill("t_jab");
     untilEnded(knight);
     EXPECT_EQ(count<field_event::CastSkill>(), 0);
+}
+
+TEST_F(UnitCastTest, ACastWithTargetsCostsItsPointsTwice) {
+    struct Case {
+        int maxAp;
+        bool endsTurn;
+    };
+    for (const Case c : {Case{2, true}, Case{3, false}}) {
+        events.clear();
+        RoleData record = role("c_knight", 1, {"t_jab"});
+        record.stats.set("max_ap", c.maxAp);
+        const UnitPtr knight = hero({2, c.maxAp}, std::move(record));
+        enemy({3, c.maxAp}, role("m_boar", 5, {"t_jab"}));
+        startTurn(knight);
+        knight->castSkill("t_jab");
+        if (c.endsTurn) {
+            untilEnded(knight);
+        } else {
+            untilState(knight, PS_S_FINISHED);
+            untilState(knight, PS_S_SELECTED);
+            EXPECT_EQ(knight->ap, 1);
+        }
+    }
+}
+
+TEST_F(UnitCastTest, ACastOutsideItsTurnWhoseLastTargetFallsEndsWithAReport) {
+    const UnitPtr knight = hero({2, 2}, role("c_knight", 1, {"t_smite"}));
+    const UnitPtr rat = enemy({3, 2}, role("m_rat", 1, {"t_jab"}));
+    knight->beginCast({.skillData = &skill("t_smite"), .to = {rat}, .aimPos = rat->pos, .isScripted = true});
+    untilEnded(knight);
+    EXPECT_FALSE(rat->isAvailabled());
+    untilState(knight, PS_S_IDLE);
 }
 
 TEST_F(UnitCastTest, AStruckUnitThatAScriptTakesAwayOrKillsCountsAsHavingAnswered) {

@@ -118,6 +118,18 @@ TEST_F(UnitTurnTest, FinishingSpendsItsPointsAndHandsBackWhileSomeAreLeft) {
     EXPECT_EQ(sent<field_event::RoleActionFinished>()[0].role, knight);
 }
 
+TEST_F(UnitTurnTest, ABuffMayStandInForAnAnimationWhileItLasts) {
+    addBuff(R"({"id": "t_dazed", "role_ani": "stand:stun"})");
+    const UnitPtr knight = hero({1, 2}, role("c_knight", 1, {"t_smite"}));
+    const AnimatedSprite& body = *knight->role->sprite;
+    knight->addBuff({.id = "t_dazed", .duration = 2});
+    startTurn(knight);
+    EXPECT_EQ(body.currentAniName(), "stun");
+    knight->removeBuff("t_dazed");
+    knight->secondaryState.switchState(PS_S_IDLE);
+    EXPECT_EQ(body.currentAniName(), "stand");
+}
+
 TEST_F(UnitTurnTest, AHeroWhoFallsWhileChoosingTakesItsButtonsAlong) {
     const UnitPtr victim = hero({1, 2}, role("c_mage", 1, {"t_smite"}));
     const UnitPtr traitor = hero({2, 2}, role("c_knight", 1, {"t_smite"}));

@@ -38,6 +38,7 @@ void PopBattleBag::show(ScenePhase phase) {
 }
 
 void PopBattleBag::destroy() {
+    onUse_ = nullptr;
     if (fillTask_) fillTask_->stop();
     if (list_) list_->uninit(), list_->removeSelf();
 }

@@ -30,7 +30,9 @@ void PopEndlessSelection::create() {
 }
 
 void PopEndlessSelection::destroy() {
-    if (chosen_ && params_.onFinished) params_.onFinished(*chosen_);
+    // Let go of the callback in any case, so that whoever waits on it learns now when no choice comes.
+    const auto onFinished = std::exchange(params_.onFinished, nullptr);
+    if (chosen_ && onFinished) onFinished(*chosen_);
 }
 
 void PopEndlessSelection::offer(int button, const EndlessChoice& choice) {

@@ -1,0 +1,69 @@
+// A battle played by touch alone: move, aim, cancel, cast, use an item, end a turn, win and close the result.
+#include "scene_fixture.h"
+
+namespace gm {
+namespace {
+
+class BattleByTouchTest : public SceneTest {
+protected:
+    /// Positions of the action buttons, from 1: the skills, then the bag and the end.
+    int bagButton() { return static_cast<int>(std::min<std::size_t>(actor()->getActiveSkills().size(), 8)) + 1; }
+    void pressAction(int position) { tap(fmt::format("layerBottom/btnAction:{}", position)); }
+};
+
+TEST_F(BattleByTouchTest, MovesAimsCancelsUsesAnItemEndsATurnAndWins) {
+    hireSquad(*this, {"c_ranger"}, 5);
+    app().mgr_game.addToInventory(ItemKey("potion_1"), 2, true);
+    app().cst.GOD_MODE = true;  // The hero cannot fall, and one blow fells the rat.
+    BattlefieldData bfd = plainField(6, 6);
+    bfd.allow_item_use = true;
+    addEnemy(bfd, "m_rat", {6, 1});
+    open(std::move(bfd));
+
+    // Round 1: a walk, an aim taken back, and a potion.
+    UnitPtr hero = untilHeroChooses();
+    const Cell start = hero->pos;
+    const Cell goal{start.x + 1, start.y - 1};
+    ASSERT_TRUE(field().isSelect(goal));
+    tapCell(goal);
+    EXPECT_TRUE(isShown("btnCancelMove"));
+    EXPECT_EQ(hero->pos, start);
+    tapCell(goal);
+    until("the walk", [&] { return hero->pos == goal && hero->secondaryState.inState(PS_S_ACTION_SELECT); });
+
+    pressAction(1);
+    EXPECT_TRUE(hero->secondaryState.inState(PS_S_ACTION_CHOOSE_TARGET));
+    tap("btnCancelSkill");
+    untilHeroChooses();
+    EXPECT_FALSE(isShown("btnCancelSkill"));
+
+    pressAction(bagButton());
+    untilOverlay("pop_battle_bag");
+    tap("btnUse");
+    untilOverlay("");
+    until("the potion's target", [&] { return hero->secondaryState.inState(PS_S_ACTION_CHOOSE_TARGET); });
+    tapCell(hero->pos);
+    until("the rat's turn", [&] { return actor() && actor()->style == Side::Enemy; });
+    EXPECT_EQ(app().mgr_game.getItemAmount(ItemKey("potion_1")), 1);
+
+    // Round 2: the hero waits.
+    hero = untilHeroChooses();
+    EXPECT_EQ(field().round, 2);
+    pressAction(bagButton() + 1);
+    until("the rat's turn", [&] { return actor() && actor()->style == Side::Enemy; });
+
+    // Round 3: a shot at the rat wins.
+    hero = untilHeroChooses();
+    const UnitPtr rat = field().getRoleByName("enemy1");
+    ASSERT_TRUE(rat);
+    pressAction(1);
+    tapCell(rat->pos);
+    untilOverlay("pop_battle_end");
+    EXPECT_FALSE(rat->isAvailabled());
+    EXPECT_EQ(app().mgr_game.battlesWon(), 1);
+    tap("btnClose");
+    untilScene(AFTER_BATTLE);
+}
+
+}  // namespace
+}  // namespace gm
