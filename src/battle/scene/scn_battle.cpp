@@ -153,8 +153,7 @@ void BattleScene::enterFrame() {
         resumeAfterPause_ = false;
         script_->resume();
     }
-    // A battle that is over stands where it was left: behind the result, the surrender or the retreat.
-    if (smBattle_ && !isOver_) smBattle_->enterFrame();
+    if (smBattle_) smBattle_->enterFrame();
     if (battleField_) battleField_->enterFrame();
     if (app().cst.DEBUG_MODE) updateDebugLabel();
 }
