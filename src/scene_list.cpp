@@ -3,6 +3,9 @@
 #include "battle/scene/battle_scenes.h"
 #include "game/app.h"
 #include "game/overlays/hero_overlays.h"
+#include "online/online_scenes.h"
+#include "screens/front/front_screens.h"
+#include "screens/hub/hub_screens.h"
 
 namespace gm {
 
@@ -10,6 +13,9 @@ namespace gm {
 void registerScenes(App& app) {
     registerHeroOverlays(app);
     registerBattleScenes(app);
+    registerFrontScreens(app);
+    registerHubScreens(app);
+    registerOnlineScenes(app);
 }
 
 }  // namespace gm

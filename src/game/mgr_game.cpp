@@ -3,6 +3,7 @@
 #include "base/clock.h"
 #include "common/cfg.h"
 #include "common/mgr_lang.h"
+#include "common/mgr_plugin.h"
 #include "common/mgr_res.h"
 #include "common/mgr_settings.h"
 #include "common/services.h"
@@ -16,6 +17,8 @@ namespace {
 /// The settings store's count of its own writes, which the cloud sync compares. A new game must not reset it, or an
 /// older cloud copy would look newer than the new game.
 constexpr std::string_view SAVE_GENERATION = "sync_ver";
+
+constexpr std::string_view NICKNAME = "android_gc_name";
 
 constexpr std::int64_t CACHE_LIFETIME = 86400;  ///< Seconds.
 
@@ -43,7 +46,10 @@ GameManager::GameManager(Services& services)
       Roster(*this, *this, *this, services.random, services.cfg.ver()),
       CloudSave(services),
       RemoteState(services, *this, *this, *this),
-      services_(services) {}
+      services_(services) {
+    // The player's display name is the nickname of the save, on every platform.
+    services.mgr_plugin.setNicknameSource([this] { return getString(NICKNAME); });
+}
 
 void GameManager::init() {
     services_.aparticle.init(services_.mgr_res.requireObj("dat/particle.jsn"));

@@ -84,6 +84,7 @@ TEST_F(ApplicationTest, ABadResourceStopsStartUpByNameAndLeavesTheSaveAlone) {
 TEST(Simulator, NumbersItsScreenshotsAcrossRuns) {
     Driver simulator({.isSimulator = true});
     for (const char* expected : {"capture0.png", "capture1.png"}) {
+        simulator.emptyScene();
         simulator.app().platform.onAppEvent.emit(AppEvent::Suspend);
         const auto screenshot = PixelBuffer::load(documentsOf(simulator) / expected);
         ASSERT_TRUE(screenshot);

@@ -65,6 +65,10 @@ TEST_F(DriverTest, AFailedStepSaysWhereAndWhy) {
     scene.add<Text>("Player #2", TextStyle{.font = app().display.font(builtInResources() / "fonts/main.ttf")})->id =
         "lbl";
     play("# a comment\n\nexpect text lbl Player #2\nexpect save launchTimes 1\n");
+    play(R"(save party [{"name": "Ada", "bag": [3, 4]}]
+expect save party/1/bag/2 4
+expect save party/1/name Ada
+expect save party/2/name)");
 
     const std::pair<const char*, const char*> cases[] = {
         {"wait 10\n\njump", "steps:3: jump: there is no such step"},
@@ -73,6 +77,8 @@ TEST_F(DriverTest, AFailedStepSaysWhereAndWhy) {
         {"tap btnGone", "\"btnGone\" is not on the screen"},
         {"expect text lbl Player", "lbl is \"Player #2\", not \"Player\""},
         {"expect save launchTimes 2", "is \"1\", not \"2\""},
+        {"expect save party/1/bag", "party/1/bag is \"[3,4]\", not \"\""},
+        {"open pop_never", "there is no scene named 'pop_never'"},
         {"until overlay pop_never", "waited in vain for the overlay \"pop_never\""},
     };
     for (const auto& failing : cases) {

@@ -184,7 +184,9 @@ void checkCareers(Content& content, const GameData& data) {
             const SkillRecord* skill = data.skillData.find(id);
             return skill && !skill->is_passive && !contains(replaced, id);
         });
-        const int most = static_cast<int>(active) + (isHeroCareer(career) ? mostEquipmentSkills(data, career) : 0);
+        // Heroes take the skills of what they wear; enemies only when their career allows it.
+        const bool wearsSkills = isHeroCareer(career) || career.allow_equipment_skill;
+        const int most = static_cast<int>(active) + (wearsSkills ? mostEquipmentSkills(data, career) : 0);
         if (most > MAX_ACTIVE_SKILLS) {
             content.report({file, career.id, "skill"},
                            fmt::format("can have {} active skills, more than {}", most, MAX_ACTIVE_SKILLS));

@@ -8,6 +8,8 @@
 #include "common/mgr_settings.h"
 #include "drive/battle_setup.h"
 #include "drive/driver.h"
+#include "game/ui/navigation.h"
+#include "game/ui/scene_params.h"
 
 namespace gm {
 namespace {
@@ -91,10 +93,45 @@ void expectText(Driver& driver, Words& words) {
     expectEqual(path, driver.text(path), words.text());
 }
 
+/// A save key, then "/" and a field name or a list position (from 1) for each step into its tables.
+Value savedAt(Driver& driver, std::string_view path) {
+    const std::size_t keyEnd = std::min(path.find('/'), path.size());
+    Value value = driver.app().mgr_settings.get(path.substr(0, keyEnd));
+    for (std::size_t at = keyEnd; at < path.size() && !value.isAbsent();) {
+        const std::size_t end = std::min(path.find('/', at + 1), path.size());
+        const std::string_view step = path.substr(at + 1, end - at - 1);
+        const std::optional<double> position = parseNumber(step);
+        if (position && value.isList()) {
+            const List& list = value.asList();
+            const auto index = static_cast<std::size_t>(*position) - 1;
+            value = *position >= 1 && index < list.size() ? list[index] : Value();
+        } else {
+            value = Value(value[step]);
+        }
+        at = end;
+    }
+    return value;
+}
+
 void expectSave(Driver& driver, Words& words) {
+    const std::string_view path = words.word();
+    const Value value = savedAt(driver, path);
+    expectEqual(path, value.isTable() ? encodeJson(value) : value.toText(), words.text());
+}
+
+/// The overlay alone over an empty scene; "hero N" hands it the hero with that serial.
+void openAlone(Driver& driver, Words& words) {
+    const std::string name(words.word());
+    std::any params;
+    if (words.accept("hero")) params = RoleSidParams{static_cast<int>(words.number())};
+    driver.emptyScene();
+    openOverlay(driver.app(), name, std::move(params));
+    driver.untilOverlay(name);
+}
+
+void setSave(Driver& driver, Words& words) {
     const std::string key(words.word());
-    const Value value = driver.app().mgr_settings.get(key);
-    expectEqual(key, value.isTable() ? encodeJson(value) : value.toText(), words.text());
+    driver.app().mgr_settings.set(key, decodeJson(words.text()));
 }
 
 struct Step {
@@ -115,6 +152,8 @@ constexpr Step STEPS[] = {
     {"until shown", untilShown},
     {"expect text", expectText},
     {"expect save", expectSave},
+    {"open", openAlone},
+    {"save", setSave},
     {"restart", [](Driver& driver, Words&) { driver.restart(); }},
     {"shot", [](Driver& driver, Words& words) { driver.shot(words.text()); }},
     {"tree", [](Driver& driver, Words&) { fmt::print("{}", driver.tree()); }},

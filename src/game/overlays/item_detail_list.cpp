@@ -16,6 +16,8 @@ constexpr double CELL_GAP = 2;
 constexpr double LINE_GAP = 3;
 /// Around a description, which is as tall as its text.
 constexpr double DESC_MARGIN = 4;
+/// Kept free at the right of every line, so that the scroll bar covers no value or button.
+constexpr double SCROLL_BAR_ROOM = 6;
 
 constexpr Color LOSS_COLOR{1, 0, 0, 1};
 constexpr Color GAIN_COLOR{1, 1, 0, 1};
@@ -86,8 +88,9 @@ TuiPtr ItemDetailList::newLine(Line& line, const TuiListener& rowListener) {
         return screen ? screen(event) : true;
     };
     const double width = list_->viewSize().width;
+    const double usable = width - SCROLL_BAR_ROOM;
     const bool isPair = sharesLines(line.cells.front());
-    const double cellWidth = isPair ? (width - CELL_GAP) / 2 : width;
+    const double cellWidth = isPair ? (usable - CELL_GAP) / 2 : usable;
 
     auto node = std::make_shared<TuiObject>();
     std::vector<TuiPtr> cells;

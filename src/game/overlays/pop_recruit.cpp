@@ -144,11 +144,13 @@ void PopRecruit::showCandidate(TuiObject& tile, const RoleData& candidate) {
     tile.label("lblCareer").setText(careerName(app, candidate.id));
 
     TuiObject& stand = tile.node("layerRole");
-    const RoleSpritePtr role = newRoleSprite(app, candidate, {.helmet = HelmetRule::OptionOnly});
-    stand.insert(role);
-    role->setAnimation("move");
-    role->play();
-    roleList_.push_back(role);
+    stand.removeChildren();
+    if (const RoleSpritePtr role = newRoleSpriteIfDrawable(app, candidate, {.helmet = HelmetRule::OptionOnly})) {
+        stand.insert(role);
+        role->setAnimation("move");
+        role->play();
+        roleList_.push_back(role);
+    }
 
     TuiObject& attribute = tile.node("layerAttribute");
     attribute.removeChildren();

@@ -3,6 +3,7 @@
 #include "common/mgr_audio.h"
 #include "game/mgr_game.h"
 #include "game/overlays/dressing.h"
+#include "game/roles/role_formulas.h"
 
 namespace gm {
 namespace {
@@ -39,8 +40,9 @@ void PopRoleEquipment::create() {
     const std::optional<RoleData> saved = hero();
     if (!saved) return close();
 
-    roleSprite_ = newRoleSprite(app, *saved);
-    tui().node("layerPortrait").insert(roleSprite_);
+    // The portrait is drawn as the career now draws it, whatever the saved copy of its traits says.
+    roleSprite_ = newRoleSpriteIfDrawable(app, withCareerTraits(*saved, app.mgr_game));
+    if (roleSprite_) tui().node("layerPortrait").insert(roleSprite_);
     tui().label("lblName").setText(app.mgr_game.getRoleName(*saved));
     tui().label("lblCareer").setTextParams({saved->level, text("career." + saved->id)});
 
@@ -98,8 +100,10 @@ void PopRoleEquipment::refresh() {
         // The better-equipment hint has nothing to point at yet.
         tile.node("asHint").isVisible = false;
     }
-    roleSprite_->dress(*saved, HelmetRule::RoleAndOption);
-    roleSprite_->showPortrait();
+    if (roleSprite_) {
+        roleSprite_->dress(withCareerTraits(*saved, app.mgr_game), HelmetRule::RoleAndOption);
+        roleSprite_->showPortrait();
+    }
     updating_ = false;
 }
 

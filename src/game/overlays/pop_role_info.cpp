@@ -72,13 +72,9 @@ void PopRoleInfo::buildWindow() {
 void PopRoleInfo::showPortrait() {
     const RoleData& role = params_.roleData;
     infoWindow_->node("sprElite").isVisible = role.isElite;
-    try {
-        roleSprite_ = role.isHumanoid() ? newRoleSprite(app, role) : newRoleSprite(app, role, {.size = CREATURE_SIZE});
-    } catch (const Error& error) {
-        // A record from the server or the arena may name a picture that this version lacks: the sheet shows anyway.
-        app.log.error("pop_role_info: no portrait", error.what());
-        return;
-    }
+    roleSprite_ = role.isHumanoid() ? newRoleSpriteIfDrawable(app, role)
+                                    : newRoleSpriteIfDrawable(app, role, {.size = CREATURE_SIZE});
+    if (!roleSprite_) return;
     infoWindow_->node("layerRole").insert(roleSprite_);
     roleSprite_->setAnimation("move");
     roleSprite_->play();

@@ -26,10 +26,12 @@ void PopUpgrade::create() {
         return;
     }
 
-    role_ = newRoleSprite(app, *hero, {.helmet = HelmetRule::OptionOnly});
-    tui().node("layerRole").insert(role_);
-    role_->setAnimation("victory");
-    role_->play();
+    role_ = newRoleSpriteIfDrawable(app, *hero, {.helmet = HelmetRule::OptionOnly});
+    if (role_) {
+        tui().node("layerRole").insert(role_);
+        role_->setAnimation("victory");
+        role_->play();
+    }
     tui().label("lblDesc").setTextParams({app.mgr_game.getRoleName(*hero)});
     showOffer(*hero);
 }

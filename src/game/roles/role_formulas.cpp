@@ -121,8 +121,13 @@ void addPunchWhenUnskilled(RoleData& role) {
     if (role.skill.empty()) role.skill.push_back({.id = "punch"});
 }
 
-RoleData completeRole(RoleData role, const GameData& data, ItemCatalog& items) {
+RoleData withCareerTraits(RoleData role, const GameData& data) {
     if (const CareerRecord* career = data.careerData.find(role.id)) static_cast<CareerTraits&>(role) = *career;
+    return role;
+}
+
+RoleData completeRole(RoleData role, const GameData& data, ItemCatalog& items) {
+    role = withCareerTraits(std::move(role), data);
     for (SkillEntry& skill : role.skill) {
         if (skill.equipment.empty()) skill.cd = skillCooldown(skill.id, data);
     }

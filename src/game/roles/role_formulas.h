@@ -21,6 +21,10 @@ void addRoleProperty(RoleData& role, std::string_view name, double amount, const
 /// Adds the bonuses of strength, agility and intellect.
 void fixRoleData(RoleData& role, const GameData& data);
 
+/// The role with the fields that belong to its career taken afresh from the career, as completion takes them; a role
+/// whose career is unknown keeps its own.
+RoleData withCareerTraits(RoleData role, const GameData& data);
+
 /// The computed form of a saved role. One whose career is unknown keeps the traits that were saved with it.
 RoleData completeRole(RoleData role, const GameData& data, ItemCatalog& items);
 

@@ -18,6 +18,11 @@ void closeOverlay(Services& services, double time) {
     services.scenes.hideOverlay(SceneEffect::Fade, time);
 }
 
+bool isSceneKnown(Services& services, std::string_view name) {
+    const std::vector<std::string> names = services.scenes.names();
+    return std::ranges::find(names, name) != names.end();
+}
+
 Screen* currentSceneAmong(Services& services, std::initializer_list<std::string_view> names) {
     if (std::ranges::find(names, services.scenes.sceneName()) == names.end()) return nullptr;
     return dynamic_cast<Screen*>(services.scenes.currentScene());

@@ -16,6 +16,8 @@ constexpr double QUICK_CLOSE_TIME = 200;
 void gotoScene(Services& services, const std::string& name, std::any params = {});
 void openOverlay(Services& services, const std::string& name, std::any params = {});
 void closeOverlay(Services& services, double time = SCREEN_CHANGE_TIME);
+/// Whether a scene or overlay of that name has been registered: a door to one that this build lacks stays shut.
+bool isSceneKnown(Services& services, std::string_view name);
 
 /// The scene that shows, when it is one of those named; else null.
 Screen* currentSceneAmong(Services& services, std::initializer_list<std::string_view> names);

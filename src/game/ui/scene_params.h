@@ -15,10 +15,16 @@ struct ReturnTo {
     std::any params;
 };
 
+/// scn_trans: the scene that it goes on to, rebuilt even when it is the one that the player came from.
+struct RelayParams {
+    std::string nextScene = "scn_map";
+};
+
 /// scn_team
 struct TeamParams {
     std::string nextScene = "scn_tavern";
-    bool canRecruit = false;
+    bool canRecruit = false;   ///< Offers the recruit row and dismissal.
+    bool inAdventure = false;  ///< Only the squad's heroes can be acted on.
 };
 
 /// pop_choose_team

@@ -22,6 +22,11 @@ bool Screen::onLayoutEvent(const TuiEvent& event) {
 
 void Screen::onPress(std::string_view, TuiObject&) {}
 
+void Screen::hideUnlessKnown(std::string_view button, std::string_view scene) {
+    const TuiPtr node = tui().tui_all(button);
+    if (node && !isSceneKnown(app, scene)) node->isVisible = false;
+}
+
 TuiPtr Screen::loadRow(const std::string& path, const TuiListener& listener, const ListView& list,
                        double height) const {
     return app.mgr_tui.load(path, listener, {.reference = Size{list.viewSize().width, height}});

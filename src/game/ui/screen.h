@@ -27,6 +27,8 @@ protected:
     /// Turns the end of a press on a button into a click and onPress, and consumes every touch.
     virtual bool onLayoutEvent(const TuiEvent& event);
     virtual void onPress(std::string_view id, TuiObject& node);
+    /// Hides a button, if the layout has it, that opens a scene or overlay which this build lacks.
+    void hideUnlessKnown(std::string_view button, std::string_view scene);
 
     /// Fills a panel or group with a list, leaving a margin for its frame. The options' size is worked out here.
     template <class Item>
@@ -34,6 +36,15 @@ protected:
         options.size = {panel.tui_content_width - LIST_MARGIN, panel.tui_content_height - LIST_MARGIN};
         auto list = panel.add<CustomList<Item>>(app, options);
         list->moveTo(panel.boxCentre());
+        return list;
+    }
+    /// The same, for a layout that sizes the list by one node and holds it in another.
+    template <class Item>
+    std::shared_ptr<CustomList<Item>> addList(TuiObject& sizedBy, TuiObject& holder,
+                                              CustomListOptions options = {.arrowfile = LIST_ARROW}) {
+        options.size = {sizedBy.tui_content_width - LIST_MARGIN, sizedBy.tui_content_height - LIST_MARGIN};
+        auto list = holder.add<CustomList<Item>>(app, options);
+        list->moveTo(holder.boxCentre());
         return list;
     }
     /// Loads a row whose relative sizes count from the list's width and the given height.

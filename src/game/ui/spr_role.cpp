@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/random.h"
+#include "common/log.h"
 #include "common/mgr_res.h"
 #include "game/app.h"
 #include "game/mgr_game.h"
@@ -159,6 +160,15 @@ RoleSpritePtr newRoleSprite(App& app, const RoleData& role, const RoleSpriteOpti
     auto roleSprite = std::make_shared<RoleSprite>(app, std::move(data), options.size);
     roleSprite->dress(role, options.helmet);
     return roleSprite;
+}
+
+RoleSpritePtr newRoleSpriteIfDrawable(App& app, const RoleData& role, const RoleSpriteOptions& options) {
+    try {
+        return newRoleSprite(app, role, options);
+    } catch (const Error& error) {
+        app.log.error("no picture of the role", error.what());
+        return nullptr;
+    }
 }
 
 }  // namespace gm

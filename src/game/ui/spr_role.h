@@ -76,5 +76,8 @@ struct RoleSpriteOptions {
 
 /// The role's own body, dressed and waiting for an animation. Throws when its sprite data file does not exist.
 RoleSpritePtr newRoleSprite(App& app, const RoleData& role, const RoleSpriteOptions& options = {});
+/// As newRoleSprite, but a role whose sprite data file this version lacks, such as one of a newer career or from the
+/// server, gets no picture: null, and the reason goes to the log. Screens show the rest of the role anyway.
+RoleSpritePtr newRoleSpriteIfDrawable(App& app, const RoleData& role, const RoleSpriteOptions& options = {});
 
 }  // namespace gm

@@ -11,15 +11,20 @@ namespace {
 class DressingTest : public OverlayTest {
 protected:
     DressingTest() {
-        addItem(R"({"id": "test_greatsword", "category": "equipment", "style": "hand", "genre": "sword",
+        addItem(
+            R"({"id": "test_greatsword", "category": "equipment", "level_require": 1, "style": "hand", "genre": "sword",
                     "twohand": true, "max": 99, "properties": "phy_dmg:9", "icon": "item_sword_1"})");
-        addItem(R"({"id": "test_sword", "category": "equipment", "style": "hand", "genre": "sword", "max": 99,
+        addItem(
+            R"({"id": "test_sword", "category": "equipment", "level_require": 1, "style": "hand", "genre": "sword", "max": 99,
                     "properties": "phy_dmg:4", "icon": "item_sword_1"})");
-        addItem(R"({"id": "test_shield", "category": "equipment", "style": "offhand", "genre": "shield", "max": 99,
+        addItem(
+            R"({"id": "test_shield", "category": "equipment", "level_require": 1, "style": "offhand", "genre": "shield", "max": 99,
                     "properties": "phy_def:3", "icon": "item_shield_1"})");
-        addItem(R"({"id": "test_helm", "category": "equipment", "style": "hat", "genre": "helm", "max": 1,
+        addItem(
+            R"({"id": "test_helm", "category": "equipment", "level_require": 1, "style": "hat", "genre": "helm", "max": 1,
                     "properties": "max_hp:4", "icon": "item_helm_1"})");
-        addItem(R"({"id": "test_crown", "category": "equipment", "style": "hat", "genre": "helm", "max": 1,
+        addItem(
+            R"({"id": "test_crown", "category": "equipment", "level_require": 1, "style": "hat", "genre": "helm", "max": 1,
                     "properties": "max_hp:6", "icon": "item_helm_1"})");
         knight = hire("c_knight");
         edit(knight, [](RoleData& hero) { hero.equipment = {}; });
@@ -110,28 +115,31 @@ TEST_F(DressingTest, AnItemTheBagCannotTakeBackStaysOn) {
     EXPECT_FALSE(equipItem(game(), knight, "hat", ItemKey("test_missing")));
 }
 
-/// Every unit of the test's items, worn or in the bag, and the coins plus what the heroes cost. New heroes bring
-/// their own gear, which is not counted.
+/// Every unit of the test's items by base item, worn or in the bag, and the coins plus what the heroes cost. New heroes
+/// bring their own gear, and enchanting takes its materials, which are not counted.
 struct Belongings {
     std::map<std::string, int> units;
     double wealth = 0;
     bool operator==(const Belongings&) const = default;
 };
 
-TEST_F(DressingTest, DressingAndHiringInAnyOrderKeepEveryItemAndCoin) {
+TEST_F(DressingTest, DressingHiringAndEnchantingInAnyOrderKeepEveryItemAndCoin) {
     const std::vector<std::string> items = {"test_greatsword", "test_sword", "*test_sword",
                                             "test_shield",     "test_helm",  "*test_crown"};
     for (const std::string& item : items) game().addToInventory(ItemKey(item), 1, true);
     game().addCoin(5000, true);
+    for (const ItemRecord& item : game().itemsData) {
+        if (item.style == "res" || item.id.starts_with("magic_")) game().addToInventory(ItemKey(item.id), 99, true);
+    }
     const int squire = hire("c_knight");
     const auto count = [&] {
         Belongings all{.wealth = static_cast<double>(game().getCoin())};
-        for (const BagEntry& entry : game().bagEntries()) all.units[entry.id.text()] += entry.amount;
+        for (const BagEntry& entry : game().bagEntries()) all.units[entry.id.baseId()] += entry.amount;
         for (const RoleData& hero : game().getSavedTeam()) {
-            for (const auto& [slot, key] : hero.equipment) all.units[key.text()] += key.empty() ? 0 : 1;
+            for (const auto& [slot, key] : hero.equipment) all.units[key.baseId()] += key.empty() ? 0 : 1;
             if (hero.sid != knight && hero.sid != squire) all.wealth += hirePrice(hero);
         }
-        std::erase_if(all.units, [](const auto& entry) { return !ItemKey(entry.first).baseId().starts_with("test_"); });
+        std::erase_if(all.units, [](const auto& entry) { return !entry.first.starts_with("test_"); });
         return all;
     };
     const Belongings before = count();
@@ -139,13 +147,24 @@ TEST_F(DressingTest, DressingAndHiringInAnyOrderKeepEveryItemAndCoin) {
     int changes = 0;
     for (int step = 0; step < 200; ++step) {
         const int sid = random.rand(2) == 1 ? knight : squire;
-        const ItemKey item(random.pick(items));
+        // A key as written, or one that the bag holds now, enchanted ones included.
+        std::vector<ItemKey> held;
+        for (const BagEntry& entry : game().bagEntries()) {
+            if (entry.id.baseId().starts_with("test_")) held.push_back(entry.id);
+        }
+        const ItemKey item = held.empty() || random.rand(2) == 1 ? ItemKey(random.pick(items)) : random.pick(held);
         const std::string slot = game().getItemData(item)->style;
-        switch (random.rand(4)) {
+        switch (random.rand(5)) {
             case 1: changes += unequipItem(game(), sid, slot); break;
             case 2: {
                 game().genRecruitList("c_ranger");
                 changes += hireCandidate(game(), game().recruitList().front()) == HireResult::Hired;
+                break;
+            }
+            case 3: {
+                // As the enchanting overlay does: the enchanted unit takes the place of the plain one.
+                const auto enchanted = game().enchantFromBag(game(), item, game().getEnchantMaterials(item));
+                if (enchanted) changes += game().addToInventory(*enchanted, 1, true).has_value();
                 break;
             }
             default: changes += equipItem(game(), sid, slot, item);

@@ -17,6 +17,8 @@ using testing::IsEmpty;
 class RemoteStateTest : public WithLoopbackServer, public GameTest {
 protected:
     RemoteStateTest() : GameTest(options()) {
+        // Only toasts and boxes show, over a scene with nothing of its own.
+        emptyScene();
         app().device.opener = [this](const std::string& url) { opened.push_back(url); };
     }
 

@@ -12,6 +12,9 @@ using testing::IsEmpty;
 
 class ToastsTest : public GameTest {
 protected:
+    /// Only toasts show, over a scene with nothing of its own.
+    ToastsTest() { emptyScene(); }
+
     /// The texts of the toasts on screen, by label.
     std::vector<std::string> texts(std::string_view label) {
         std::vector<std::string> found;

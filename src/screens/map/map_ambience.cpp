@@ -1,0 +1,96 @@
+#include "screens/map/map_ambience.h"
+
+#include <algorithm>
+
+#include "base/random.h"
+#include "common/mgr_res.h"
+
+namespace gm {
+namespace {
+
+constexpr int CLOUD_PICTURES = 3;
+constexpr double CLOUD_SCALE = 1.5;
+constexpr double CLOUD_ALPHA = 0.1;
+constexpr double CLOUD_TOP = -200;
+constexpr double BIRDS_TOP = -250;
+constexpr double FADE_STEP = 0.01;
+constexpr int HALF_CHANCE = 50;
+
+}  // namespace
+
+MapAmbience::MapAmbience(Resources& resources, Random& random, TuiObject& map, TuiPtr birds) : random_(random) {
+    if (!birds) return;
+    birds->alpha = 0;
+    birds_ = Drifter{birds};
+    for (int i = 0; i < CLOUDS; ++i) {
+        const ImagePtr cloud =
+            resources.newImage("images/scene/map_cloud" + std::to_string(random_.rand(CLOUD_PICTURES)) + ".png");
+        if (!cloud) continue;
+        cloud->alpha = 0;
+        cloud->xScale = random_.rand(100) > HALF_CHANCE ? -CLOUD_SCALE : CLOUD_SCALE;
+        cloud->yScale = random_.rand(100) > HALF_CHANCE ? -CLOUD_SCALE : CLOUD_SCALE;
+        // Below the birds, above the ground and the points.
+        map.insert(map.children().size() - 1, cloud);
+        clouds_.push_back({cloud});
+    }
+    map.insert(birds);
+}
+
+void MapAmbience::tick() {
+    for (Drifter& cloud : clouds_) tickCloud(cloud);
+    if (birds_) tickBirds();
+}
+
+double MapAmbience::signedRoll(int n) {
+    const int size = random_.rand(n);
+    return random_.rand(100) > HALF_CHANCE ? size : -size;
+}
+
+void MapAmbience::tickCloud(Drifter& cloud) {
+    Node& node = *cloud.node;
+    switch (cloud.phase) {
+        case Phase::Finish:
+            node.x = signedRoll(200);
+            node.y = 100 + random_.rand(10, 200);
+            node.alpha = 0;
+            cloud.speed = 0.05 + random_.rand(10) / 100.0;
+            cloud.phase = Phase::Start;
+            return;
+        case Phase::Start:
+            node.alpha = std::min(CLOUD_ALPHA, node.alpha + FADE_STEP);
+            node.y -= cloud.speed;
+            if (node.y < CLOUD_TOP) cloud.phase = Phase::End;
+            return;
+        case Phase::End:
+            node.alpha = std::max(0.0, node.alpha - FADE_STEP);
+            node.y -= cloud.speed;
+            if (node.alpha <= 0) cloud.phase = Phase::Finish;
+            return;
+    }
+}
+
+void MapAmbience::tickBirds() {
+    Drifter& flight = *birds_;
+    Group& group = *flight.node->asGroup();
+    switch (flight.phase) {
+        case Phase::Finish:
+            group.x = signedRoll(150);
+            group.y = 250 + random_.rand(10, 200);
+            flight.speed = 0.12 + random_.rand(10) / 100.0;
+            flight.phase = Phase::Start;
+            for (const NodePtr& bird : group.children()) bird->y = signedRoll(50);
+            return;
+        case Phase::Start:
+            group.alpha = std::min(1.0, group.alpha + FADE_STEP);
+            group.y -= flight.speed;
+            if (group.y < BIRDS_TOP) flight.phase = Phase::End;
+            return;
+        case Phase::End:
+            group.alpha = std::max(0.0, group.alpha - FADE_STEP);
+            group.y -= flight.speed;
+            if (group.alpha <= 0) flight.phase = Phase::Finish;
+            return;
+    }
+}
+
+}  // namespace gm

@@ -1,0 +1,222 @@
+// The hub of the adventure in a lived-in state: the tavern, the roster, the squad choice, the quest log and the bag.
+#include "battle/battle_params.h"
+#include "battle/mgr_battlefield.h"
+#include "gallery/pages.h"
+#include "game/mgr_game.h"
+#include "game/quest/mgr_quest.h"
+#include "game/ui/navigation.h"
+#include "game/ui/scene_params.h"
+
+namespace gm {
+namespace {
+
+constexpr std::array<std::string_view, 6> COMPANY = {"c_knight", "c_ranger", "c_mage",
+                                                     "c_cleric", "c_knight", "c_ranger"};
+
+/// A hero of that career, as hiring makes one, at that level.
+int hire(GameManager& game, std::string_view careerId, int level) {
+    game.clearRecruitList();
+    game.genRecruitList(std::string(careerId));
+    RoleData hero = game.recruitList().front();
+    game.clearRecruitList();
+    hero.level = level;
+    return game.addToTeam(std::move(hero));
+}
+
+/// What a company carries after a few fights: gear, loot, potions, books and a fang for Wren.
+void fillBag(GameManager& game) {
+    for (const char* key : {"worn_sword", "*worn_sword", "potion_1", "potion_1", "book_1", "book_1", "wolf_fang",
+                            "primary_life_elixir", "magic_dust_1", "magic_dust_1", "magic_dust_1", "charter"}) {
+        game.addToInventory(key, 1, true);
+    }
+}
+
+/// A company a few fights into the first region.
+void settleIn(Driver& driver, std::size_t heroes) {
+    GameManager& game = driver.app().mgr_game;
+    for (std::size_t i = 0; i < heroes; ++i) hire(game, COMPANY[i % COMPANY.size()], 2 + static_cast<int>(i % 3));
+    game.addCoin(1460, true);
+    game.addToInventory("emblem", 3, true);
+    game.setPosition("pt1");
+    game.save();
+}
+
+/// One hero with points to spend, one at the top level, and the tutorial done so that heroes can be dismissed.
+void seasoned(Driver& driver) {
+    GameManager& game = driver.app().mgr_game;
+    const std::vector<RoleData> team = game.getSavedTeam();
+    game.editRole(*team[1].sid, [](RoleData& hero) { hero.upgrade_point = 2; });
+    game.editRole(*team[2].sid, [](RoleData& hero) {
+        hero.level = MAX_LEVEL;
+        hero.exp = 0;
+    });
+    game.editRole(*team[0].sid, [](RoleData& hero) { hero.exp = 140; });
+    driver.app().mgr_quest.accept(TUTORIAL_QUEST);
+    driver.app().mgr_quest.finish(TUTORIAL_QUEST);
+}
+
+/// A later region, the party at a point in its middle and every point of it in view.
+void regionMap(Driver& driver, const std::string& point) {
+    settleIn(driver, 4);
+    App& app = driver.app();
+    app.mgr_quest.accept(TUTORIAL_QUEST);
+    app.mgr_quest.finish(TUTORIAL_QUEST);
+    std::vector<int> squad;
+    for (const RoleData& hero : app.mgr_game.getTeam()) squad.push_back(*hero.sid);
+    app.mgr_game.setSquad(squad);
+    app.mgr_game.setPosition(point);
+    gotoScene(app, "scn_map");
+}
+
+const GalleryPages PAGES = {
+    {"scn_tavern",
+     [](Driver& driver) {
+         settleIn(driver, 6);
+         gotoScene(driver.app(), "scn_tavern");
+     }},
+    {"scn_team",
+     [](Driver& driver) {
+         settleIn(driver, 6);
+         seasoned(driver);
+         gotoScene(driver.app(), "scn_team", TeamParams{.nextScene = "scn_tavern", .canRecruit = true});
+     }},
+    {"scn_team_adventure",
+     [](Driver& driver) {
+         settleIn(driver, 5);
+         seasoned(driver);
+         const std::vector<RoleData> team = driver.app().mgr_game.getSavedTeam();
+         driver.app().mgr_game.setSquad({*team[3].sid, *team[1].sid});
+         gotoScene(driver.app(), "scn_team", TeamParams{.nextScene = "scn_map", .inAdventure = true});
+     }},
+    {"pop_choose_team",
+     [](Driver& driver) {
+         settleIn(driver, 9);
+         gotoScene(driver.app(), "scn_tavern");
+         driver.untilScene("scn_tavern");
+         openOverlay(driver.app(), "pop_choose_team");
+         driver.untilOverlay("pop_choose_team");
+         driver.tap("btnSelect:2");
+         driver.tap("btnSelect:5");
+     }},
+    {"pop_quest",
+     [](Driver& driver) {
+         settleIn(driver, 4);
+         App& app = driver.app();
+         app.mgr_quest.accept(TUTORIAL_QUEST);
+         app.mgr_quest.finish(TUTORIAL_QUEST);
+         app.mgr_quest.accept("wolf_fang");
+         app.mgr_game.addToInventory("wolf_fang", 1, true);
+         app.mgr_quest.accept("toll_bridge");
+         gotoScene(app, "scn_tavern");
+         driver.untilScene("scn_tavern");
+         openOverlay(app, "pop_quest");
+     }},
+    {"pop_quest_empty",
+     [](Driver& driver) {
+         gotoScene(driver.app(), "scn_tavern");
+         driver.untilScene("scn_tavern");
+         openOverlay(driver.app(), "pop_quest");
+     }},
+    {"scn_map",
+     [](Driver& driver) {
+         settleIn(driver, 4);
+         App& app = driver.app();
+         app.mgr_quest.accept(TUTORIAL_QUEST);
+         app.mgr_quest.finish(TUTORIAL_QUEST);
+         for (const char* won : {"pt2", "pt3"}) app.mgr_game.setFootmark(won, app.clock.epochSeconds() - 4000);
+         app.mgr_game.setChestsTaken("pt2", 1);
+         app.mgr_game.unlockMap("pt3");
+         app.mgr_game.setPosition("pt3");
+         std::vector<int> squad;
+         for (const RoleData& hero : app.mgr_game.getTeam()) squad.push_back(*hero.sid);
+         app.mgr_game.setSquad(squad);
+         gotoScene(app, "scn_map");
+     }},
+    {"scn_map_first_steps",
+     [](Driver& driver) {
+         settleIn(driver, 1);
+         App& app = driver.app();
+         app.mgr_game.setSquad({*app.mgr_game.getTeam().front().sid});
+         gotoScene(app, "scn_map");
+         driver.untilScene("scn_map");
+         driver.tap("pt2/btnPoint");
+     }},
+    {"pop_portal",
+     [](Driver& driver) {
+         settleIn(driver, 4);
+         App& app = driver.app();
+         for (const char* visited : {"pt2", "pt3", "pt5"}) app.mgr_game.setFootmark(visited, 1'700'000'000);
+         app.mgr_game.setPosition("pt2");
+         gotoScene(app, "scn_map");
+         driver.untilScene("scn_map");
+         openOverlay(app, "pop_portal");
+     }},
+    {"pop_encounter",
+     [](Driver& driver) {
+         settleIn(driver, 4);
+         gotoScene(driver.app(), "scn_map");
+         driver.untilScene("scn_map");
+         openOverlay(driver.app(), "pop_encounter");
+     }},
+    {"scn_stage",
+     [](Driver& driver) {
+         settleIn(driver, 4);
+         App& app = driver.app();
+         std::vector<int> squad;
+         for (const RoleData& hero : app.mgr_game.getTeam()) squad.push_back(*hero.sid);
+         app.mgr_game.setSquad(squad);
+         app.mgr_quest.accept(TUTORIAL_QUEST);
+         app.mgr_quest.finish(TUTORIAL_QUEST);
+         app.mgr_quest.accept("wolf_fang");
+         app.mgr_game.addToInventory("wolf_fang", 3, true);
+         std::optional<BattlefieldData> bfd = genBattlefieldData(app, "pt5");
+         gotoScene(app, "scn_stage", BattleSceneParams{.bfd = *bfd, .pt = app.mgr_game.mapData.at("pt5")});
+     }},
+    {"pop_bag",
+     [](Driver& driver) {
+         settleIn(driver, 4);
+         fillBag(driver.app().mgr_game);
+         gotoScene(driver.app(), "scn_tavern");
+         driver.untilScene("scn_tavern");
+         openOverlay(driver.app(), "pop_bag");
+     }},
+    {"pop_bag_detail",
+     [](Driver& driver) {
+         settleIn(driver, 4);
+         fillBag(driver.app().mgr_game);
+         gotoScene(driver.app(), "scn_tavern");
+         driver.untilScene("scn_tavern");
+         openOverlay(driver.app(), "pop_bag");
+         driver.untilOverlay("pop_bag");
+         driver.wait(300);
+         driver.tap("btnObserver:2");
+     }},
+    {"pop_bag_use",
+     [](Driver& driver) {
+         settleIn(driver, 6);
+         fillBag(driver.app().mgr_game);
+         gotoScene(driver.app(), "scn_tavern");
+         driver.untilScene("scn_tavern");
+         openOverlay(driver.app(), "pop_bag");
+         driver.untilOverlay("pop_bag");
+         driver.wait(300);
+         driver.tap("btnUse");
+     }},
+    {"scn_map_fen", [](Driver& driver) { regionMap(driver, "pt14"); }},
+    {"scn_map_delve", [](Driver& driver) { regionMap(driver, "pt27"); }},
+    {"scn_map_barrow", [](Driver& driver) { regionMap(driver, "pt38"); }},
+    {"scn_tavern_barrow",
+     [](Driver& driver) {
+         settleIn(driver, 14);
+         driver.app().mgr_game.setPosition("pt33");
+         gotoScene(driver.app(), "scn_tavern");
+     }},
+    {"scn_tavern_new_game",
+     [](Driver& driver) {
+         driver.app().mgr_game.setPosition("pt1");
+         gotoScene(driver.app(), "scn_tavern");
+     }},
+};
+
+}  // namespace
+}  // namespace gm
