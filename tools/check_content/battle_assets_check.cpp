@@ -25,6 +25,11 @@ const std::vector<std::string> FRAMES = {"selected",          "bf_t_x",         
 const std::vector<std::string> ATTRIBUTES = {"sun", "moon", "star"};
 const std::vector<std::string> PICTURES = {"images/icon_destroyed.png", "images/arrow_down.png", "images/pnl_white.png",
                                            "images/pnl_white_point.png"};
+const std::vector<std::string> LAYOUTS = {"scn_battle.tui",     "ui_action_button.tui",     "ui_player_hp.tui",
+                                          "ui_enemy_hp.tui",    "ui_enemy_hp2.tui",         "ui_npc.tui",
+                                          "pop_win.tui",        "pop_failed.tui",           "item_item.tui",
+                                          "pop_battle_bag.tui", "item_battle_bag_item.tui", "pop_battle_selection.tui",
+                                          "pop_msgbox.tui"};
 const std::vector<std::string> PARTICLES = {"dead_soul", "dust", "sun_eff", "moon_eff", "star_eff"};
 const std::vector<std::string> SOUNDS = {"click", "victory", "defeat", "walk1", "walk2", "walk3",
                                          "walk4", "walk5",   "walk6",  "walk7", "walk8"};
@@ -170,6 +175,8 @@ void checkFieldAssets(Content& content, const GameData& data, const Assets& asse
             if (!tile.spr.empty() && !assets.common.contains(tile.spr))
                 content.report({file, point.id, "stage_unit"}, "no common animation " + tile.spr);
         }
+        if (point.extend_ui && !content.exists(point.extend_ui->tui))
+            content.report({file, point.id, "extend_ui"}, "no layout " + point.extend_ui->tui);
         const std::string particle = toLower(point.stage_layout["particle"].toText());
         if (!particle.empty() && !assets.particles.contains(particle))
             content.report({file, point.id, "stage_layout"}, "no particle type " + particle);
@@ -199,6 +206,9 @@ void checkNamedAssets(Content& content, const Assets& assets) {
     }
     for (const std::string& picture : PICTURES) {
         if (!content.exists(picture)) content.report({picture}, "is missing");
+    }
+    for (const std::string& layout : LAYOUTS) {
+        if (!content.exists(layout)) content.report({layout}, "is missing");
     }
     for (const std::string& particle : PARTICLES) {
         if (!assets.particles.contains(particle)) content.report({"dat/particle.jsn", particle}, "is missing");

@@ -76,6 +76,8 @@ void checkTexts(Content& content, const GameData& data) {
         if (!texts.asRecord().contains(key)) content.report({file, key}, "is missing");
     };
     for (const std::string& tip : TIPS) require("tip." + tip);
+    // The box in which a newer cloud copy of the save takes over.
+    require("msgbox.found_newer_save");
     for (const std::string& caption : captionsNamed(data)) require("caption." + caption);
     for (int i = 1; i <= MALE_FIRST_NAMES; ++i) require(fmt::format("name.first.m.{}", i));
     for (int i = 1; i <= FEMALE_FIRST_NAMES; ++i) require(fmt::format("name.first.f.{}", i));

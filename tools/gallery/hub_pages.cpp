@@ -23,6 +23,14 @@ int hire(GameManager& game, std::string_view careerId, int level) {
     return game.addToTeam(std::move(hero));
 }
 
+/// What a company carries after a few fights: gear, loot, potions, books and a fang for Wren.
+void fillBag(GameManager& game) {
+    for (const char* key : {"worn_sword", "*worn_sword", "potion_1", "potion_1", "book_1", "book_1", "wolf_fang",
+                            "primary_life_elixir", "magic_dust_1", "magic_dust_1", "magic_dust_1", "charter"}) {
+        game.addToInventory(key, 1, true);
+    }
+}
+
 /// A company a few fights into the first region.
 void settleIn(Driver& driver, std::size_t heroes) {
     GameManager& game = driver.app().mgr_game;
@@ -150,6 +158,36 @@ const GalleryPages PAGES = {
          app.mgr_game.addToInventory("wolf_fang", 3, true);
          std::optional<BattlefieldData> bfd = genBattlefieldData(app, "pt5");
          gotoScene(app, "scn_stage", BattleSceneParams{.bfd = *bfd, .pt = app.mgr_game.mapData.at("pt5")});
+     }},
+    {"pop_bag",
+     [](Driver& driver) {
+         settleIn(driver, 4);
+         fillBag(driver.app().mgr_game);
+         gotoScene(driver.app(), "scn_tavern");
+         driver.untilScene("scn_tavern");
+         openOverlay(driver.app(), "pop_bag");
+     }},
+    {"pop_bag_detail",
+     [](Driver& driver) {
+         settleIn(driver, 4);
+         fillBag(driver.app().mgr_game);
+         gotoScene(driver.app(), "scn_tavern");
+         driver.untilScene("scn_tavern");
+         openOverlay(driver.app(), "pop_bag");
+         driver.untilOverlay("pop_bag");
+         driver.wait(300);
+         driver.tap("btnObserver:2");
+     }},
+    {"pop_bag_use",
+     [](Driver& driver) {
+         settleIn(driver, 6);
+         fillBag(driver.app().mgr_game);
+         gotoScene(driver.app(), "scn_tavern");
+         driver.untilScene("scn_tavern");
+         openOverlay(driver.app(), "pop_bag");
+         driver.untilOverlay("pop_bag");
+         driver.wait(300);
+         driver.tap("btnUse");
      }},
     {"scn_tavern_new_game",
      [](Driver& driver) {

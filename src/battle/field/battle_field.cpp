@@ -101,7 +101,8 @@ void BattleField::clear() {
     cancelAim();
     parts.cursor->stop();
     parts.cursor->removeSelf();
-    for (auto unit = roles.rbegin(); unit != roles.rend(); ++unit) (*unit)->removeSelf();
+    const std::vector<UnitPtr> units = roles;
+    for (auto unit = units.rbegin(); unit != units.rend(); ++unit) (*unit)->removeSelf();
     clearSelection();
     clearMovePath();
     for (const FloatingLabel& label : parts.labels) label.node->removeSelf();

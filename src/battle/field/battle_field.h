@@ -76,7 +76,8 @@ public:
     void aim(Cell cell);
     void cancelAim() { aimPos_.reset(); }
     std::optional<Cell> aimPos() const { return aimPos_; }
-    void setTouchStyle(TouchStyle style) { touchStyle_ = style; }
+    /// Cells to aim at are marked apart from cells to walk to.
+    void setTouchStyle(TouchStyle style);
     void lock() { isLock = true; }
     void unlock() { isLock = isLockUnselected = false; }
     void lockUnselected() { isLockUnselected = true; }

@@ -9,6 +9,7 @@ namespace gm {
 namespace {
 
 constexpr std::string_view SELECTION_ICON = "selected";
+constexpr std::string_view TARGET_ICON = "selected_target";
 constexpr std::string_view LONE_ARROW = "path_start_down";
 
 // The pulse of the selections, in alpha a frame.
@@ -41,7 +42,7 @@ std::string arrowIcon(const std::vector<Cell>& walk, std::size_t position) {
 
 void CellMarks::addSelect(Cell cell) {
     if (isSelectionDisabled || !grid_.contains(cell) || isSelect(cell)) return;
-    Mark mark = newMark(cell, SELECTION_ICON);
+    Mark mark = newMark(cell, selectionIcon_.empty() ? SELECTION_ICON : selectionIcon_);
     if (mark.sprite) mark.sprite->alpha = selectionAlpha_;
     selections_.push_back(std::move(mark));
 }
@@ -56,6 +57,13 @@ void CellMarks::clearSelection(const std::vector<Cell>& keep) {
         if (mark.sprite) mark.sprite->removeSelf();
         return true;
     });
+}
+
+void CellMarks::showSelectionsAsTargets(bool isAiming) {
+    selectionIcon_ = isAiming ? TARGET_ICON : SELECTION_ICON;
+    for (const Mark& mark : selections_) {
+        if (mark.sprite) std::static_pointer_cast<ItemSprite>(mark.sprite)->change(selectionIcon_);
+    }
 }
 
 void CellMarks::dropFirstArrow() {

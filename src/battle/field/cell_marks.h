@@ -28,6 +28,8 @@ public:
     void addSelect(Cell cell);
     bool isSelect(Cell cell) const;
     void clearSelection(const std::vector<Cell>& keep = {});
+    /// Cells to aim at look apart from cells to walk to: this holds for the selections and those to come.
+    void showSelectionsAsTargets(bool isAiming);
 
     /// What is left of the move, from the mover's cell to the goal.
     const std::deque<Mark>& movePath() const { return movePath_; }
@@ -45,6 +47,7 @@ private:
     ItemIcons& icons_;
     std::vector<Mark> selections_;
     std::deque<Mark> movePath_;
+    std::string selectionIcon_;
     double selectionAlpha_ = 0.3;
     bool isSelectionFading_ = true;
 };

@@ -93,6 +93,11 @@ void BattleField::aim(Cell cell) {
     }
 }
 
+void BattleField::setTouchStyle(TouchStyle style) {
+    touchStyle_ = style;
+    showSelectionsAsTargets(style == TouchStyle::Aim);
+}
+
 bool BattleField::isFocusedUnitJumping() const {
     const UnitPtr focused = getFocusedRole();
     return focused && focused->isJumping();

@@ -80,7 +80,13 @@ void MainMenuScene::onPress(std::string_view id, TuiObject&) {
     if (id == "btnPolicy") return openOverlay(app, "pop_policy");
     if (id == "btnSettings") return openOverlay(app, "pop_settings");
     if (id == "btnConsole") return openOverlay(app, "pop_console");
-    if (id == "btnEmail") app.device.openURL("mailto:" + app.cfg.text("supportemail"));
+    if (id == "btnEmail") writeToUs();
+}
+
+void MainMenuScene::writeToUs() {
+    const std::string address = app.cfg.text("supportemail");
+    // The letter opens outside the game, so the player is told where to look, and to whom it goes.
+    if (app.device.openURL("mailto:" + address)) app.mgr_game.showtip("tip.mail_opening", {address});
 }
 
 void MainMenuScene::start() {

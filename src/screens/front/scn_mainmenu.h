@@ -36,6 +36,7 @@ private:
     void holdBehindPolicy();
     void start();
     void askForUpdate();
+    void writeToUs();
     void setButtonsEnabled(bool isEnabled);
 
     std::optional<TitleSky> sky_;

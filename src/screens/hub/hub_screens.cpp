@@ -1,5 +1,6 @@
 #include "screens/hub/hub_screens.h"
 
+#include "screens/bag/pop_bag.h"
 #include "screens/map/pop_encounter.h"
 #include "screens/map/pop_portal.h"
 #include "screens/map/scn_map.h"
@@ -20,6 +21,7 @@ void registerHubScreens(App& app) {
     addScreen<PopEncounter>(app, "pop_encounter");
     addScreen<PopPortal>(app, "pop_portal");
     addScreen<StageScene>(app, "scn_stage");
+    addScreen<PopBag>(app, "pop_bag");
 }
 
 }  // namespace gm

@@ -83,6 +83,20 @@ TEST_F(FieldInputTest, SelectionsPulseAndClearAllButThoseKept) {
     EXPECT_GT(turns[1], 0.8);
     EXPECT_LT(turns[1], 0.81 + 1e-9);
 
+    // Cells to aim at look apart from cells to walk to.
+    const auto icons = [&] {
+        std::vector<std::string> names;
+        for (const NodePtr& mark : field->markPlane->children()) {
+            names.push_back(std::static_pointer_cast<ItemSprite>(mark)->icon());
+        }
+        return names;
+    };
+    field->setTouchStyle(TouchStyle::Aim);
+    field->addSelect({3, 3});
+    EXPECT_THAT(icons(), testing::Each(std::string("selected_target")));
+    field->setTouchStyle(TouchStyle::Focus);
+    EXPECT_THAT(icons(), testing::Each(std::string("selected")));
+
     field->clearSelection();
     field->isSelectionDisabled = true;
     field->addSelect({1, 1});

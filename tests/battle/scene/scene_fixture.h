@@ -11,6 +11,19 @@
 
 namespace gm {
 
+class StandIn final : public Scene {
+    void create() override {}
+};
+
+/// The scenes that a battle leads to, which this build may not have yet, as empty ones.
+inline void addStandIns(App& app) {
+    const std::vector<std::string> known = app.scenes.names();
+    for (const char* name : {"scn_map", "scn_tavern", "scn_arena", "scn_ending"}) {
+        if (std::ranges::find(known, name) != known.end()) continue;
+        app.scenes.add(name, [](const std::any&) { return std::make_unique<StandIn>(); });
+    }
+}
+
 class SceneTest : public GameTest {
 protected:
     static constexpr const char* AFTER_BATTLE = "scn_empty";
@@ -40,6 +53,7 @@ protected:
 
     void open(BattleSceneParams params) {
         if (params.nextScene == "scn_map") params.nextScene = AFTER_BATTLE;
+        addStandIns(app());
         gotoScene(app(), "scn_battle", std::move(params));
         untilScene("scn_battle");
     }

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/cfg.h"
 #include "common/mgr_lang.h"
 #include "platform/device.h"
 #include "platform/folders.h"
@@ -40,6 +41,12 @@ TEST_F(ConsentTest, ThePolicyButtonsOpenThePagesThatShipWithTheGame) {
         EXPECT_TRUE(std::filesystem::exists(url.substr(std::string("file://").size()))) << url;
     }
     EXPECT_EQ(app().scenes.overlayName(), "pop_policy") << "only Yes leaves";
+}
+
+TEST_F(ConsentTest, TheTitlesMailButtonWritesToSupport) {
+    toTitle();
+    tap("btnEmail");
+    EXPECT_THAT(opened, testing::ElementsAre("mailto:" + app().cfg.text("supportemail")));
 }
 
 TEST_F(ConsentTest, EveryLanguageHasBothPages) {

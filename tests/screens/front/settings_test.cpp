@@ -122,8 +122,8 @@ TEST_P(SettingsSyncTest, TheIndicatorGoesAtEveryEndAndOnlyADoneUploadCountsAsSuc
     server.answer("/cloud_get", sync.download);
     server.answer("/cloud_sync", sync.upload);
     openSettings();
+    // A server on loopback may answer before the tap has ended, so only the end is looked at.
     tap("btnSync");
-    EXPECT_TRUE(app().dialogs.isActivityIndicatorOn());
     until("the synchronisation to end", [&] { return !app().dialogs.isActivityIndicatorOn(); });
     wait(300);
     if (sync.tip) {

@@ -42,7 +42,7 @@ void createTotem(BattleHost& host, Call call) {
     }
     if (std::ssize(standingKinds) >= MOST_TOTEMS) return;
     const Names& careers = TOTEM_TIERS[tier - 1];
-    // Fewer than three stand, so some kind is missing, unless a kind stands twice: then stop drawing at some point.
+    // The drawing goes on until a kind comes up that does not stand yet, so there must be one.
     const auto isMissing = [&](const std::string& career) {
         return std::ranges::count(standingKinds, totemKind(career)) == 0;
     };
