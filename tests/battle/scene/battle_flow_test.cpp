@@ -1,4 +1,5 @@
 // The battle flow: turns in speed order, one end a turn, pushes, the one final flag and the exits.
+#include "game/quest/mgr_quest.h"
 #include "game/script/mgr_script.h"
 #include "scene_fixture.h"
 
@@ -215,6 +216,16 @@ TEST_F(BattleFlowTest, AnExitWhileADecidedTurnEndsBooksNothing) {
         EXPECT_EQ(app().mgr_game.getInt("summary_battle_won"), 0) << isArena;
         EXPECT_EQ(app().mgr_game.getInt("summary_battle_failed"), 0) << isArena;
     }
+}
+
+TEST_F(BattleFlowTest, AStoryCommandLeadsToTheBattleOfAPointThatIsOpen) {
+    hireSquad(*this, {"c_ranger"}, 3);
+    addStandIns(app());
+    EXPECT_FALSE(app().mgr_quest.goBattle("pt3", 3)) << "a locked point";
+    ASSERT_TRUE(app().mgr_quest.goBattle("pt4", 3));
+    untilScene("scn_battle");
+    EXPECT_EQ(field().bfd.id, "pt4");
+    untilHeroChooses();
 }
 
 TEST_F(BattleFlowTest, ANewBattleForgetsTheEndingOfOneThatWasLeft) {
