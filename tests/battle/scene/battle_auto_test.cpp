@@ -25,9 +25,12 @@ struct AutoCase {
     bool retreats = false;  ///< Played by hand, each hero waiting, until the player leaves at a frame of the seed.
 };
 
+/// Between waves of an endless battle the first choice is taken, and after this many the end.
+constexpr int ENDLESS_WAVES = 2;
+
 /// What the table has seen happen. A death by poison is one at the start of a poisoned unit's turn.
 struct Seen {
-    int pushes = 0, summons = 0, counterStrikes = 0, poisonDeaths = 0, retreats = 0;
+    int pushes = 0, summons = 0, counterStrikes = 0, poisonDeaths = 0, retreats = 0, waves = 0;
 };
 
 std::string describe(const AutoCase& row) {
@@ -119,12 +122,22 @@ private:
         field_ = scene().field().handle<BattleField>();
         for (int frames = 0; driver_.app().scenes.overlayName() != "pop_battle_end"; ++frames) {
             ASSERT_LT(frames, FRAME_LIMIT) << describe(row_) << ": the battle never ends";
+            if (driver_.app().scenes.overlayName() == "pop_endless_selection") chooseBetweenWaves(seen);
             frame(seen);
         }
         EXPECT_TRUE(scene().isBattleOver());
         driver_.untilOverlay("pop_battle_end");
         driver_.tap("btnClose");
         leave();
+    }
+
+    /// A gift between the first waves, then the end, which wins the endless battle.
+    void chooseBetweenWaves(Seen& seen) {
+        driver_.untilOverlay("pop_endless_selection");
+        driver_.tap(++seen.waves % ENDLESS_WAVES == 0 ? "btnS4" : "btnS1");
+        const SceneManager& scenes = driver_.app().scenes;
+        driver_.until("the choice",
+                      [&] { return scenes.overlayName() != "pop_endless_selection" && !scenes.isChanging(); });
     }
 
     void playUntilRetreat(Seen& seen) {
@@ -193,6 +206,7 @@ const std::vector<AutoCase> TABLE = {
     {.mapId = "pt7", .seed = 7, .level = 4, .isSpecial = true},
     {.mapId = "pt13", .seed = 20, .level = 5, .heroLevel = 1},
     {.mapId = "pt17", .seed = 21, .level = 5, .heroLevel = 1},
+    {.mapId = "pt29", .seed = 22, .level = 1},
     {.mapId = "pt4", .seed = 8, .retreats = true},
     {.mapId = "pt6", .seed = 9, .isSpecial = true, .retreats = true},
 };
@@ -203,17 +217,18 @@ TEST(BattleAutoTest, EveryBattleOfTheTableEndsCleanly) {
         Driver driver;
         AutoBattle(driver, row).play(seen);
     }
-    fmt::print("pushes {}, summons {}, counter-strikes {}, deaths by poison {}, retreats {}\n", seen.pushes,
-               seen.summons, seen.counterStrikes, seen.poisonDeaths, seen.retreats);
+    fmt::print("pushes {}, summons {}, counter-strikes {}, deaths by poison {}, retreats {}, endless waves {}\n",
+               seen.pushes, seen.summons, seen.counterStrikes, seen.poisonDeaths, seen.retreats, seen.waves);
     EXPECT_GT(seen.pushes, 0);
     EXPECT_GT(seen.summons, 0);
     EXPECT_GT(seen.counterStrikes, 0);
     EXPECT_GT(seen.poisonDeaths, 0);
     EXPECT_EQ(seen.retreats, 2);
+    EXPECT_GE(seen.waves, ENDLESS_WAVES) << "the endless battle is won by its choice of the end";
 }
 
 TEST(BattleAutoTest, TheSameSeedGivesTheSameSaveTwice) {
-    for (const AutoCase& row : {TABLE[1], TABLE[5]}) {
+    for (const AutoCase& row : {TABLE[1], TABLE[5], TABLE[9]}) {
         std::array<std::string, 2> saves;
         for (std::string& save : saves) {
             Driver driver;
