@@ -16,10 +16,8 @@ int main(int argc, char** argv) {
     addLaunchOptions(commandLine, options);
 
     return runProgram(commandLine, argc, argv, [&] {
-        const auto steps = readFile(file);
-        if (!steps) fail("{}: cannot be read", file);
         Driver driver(options);
-        playSteps(driver, *steps, file);
+        playFile(driver, file);
         driver.exit();
         return EXIT_SUCCESS;
     });
