@@ -16,8 +16,10 @@ int main(int argc, char** argv) {
     addLaunchOptions(commandLine, options);
 
     return runProgram(commandLine, argc, argv, [&] {
+        const auto steps = readFile(file);
+        if (!steps) fail("{}: cannot be read", file);
         Driver driver(options);
-        playFile(driver, file);
+        playSteps(driver, *steps, file);
         driver.exit();
         return EXIT_SUCCESS;
     });

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/error.h"
-#include "base/file.h"
 #include "base/json.h"
 #include "base/number.h"
 #include "common/mgr_settings.h"
@@ -179,22 +178,11 @@ void playSteps(Driver& driver, std::string_view steps, std::string_view name) {
         const std::string_view line = withoutComment(steps.substr(0, steps.find('\n')));
         steps.remove_prefix(end);
         try {
-            Words words(line);
-            if (words.accept("play")) {
-                playFile(driver, Path(name).parent_path() / words.text());
-            } else if (!line.empty()) {
-                playStep(driver, line);
-            }
+            if (!line.empty()) playStep(driver, line);
         } catch (const std::exception& error) {
             fail("{}:{}: {}: {}", name, number, line, error.what());
         }
     }
-}
-
-void playFile(Driver& driver, const Path& file) {
-    const auto steps = readFile(file);
-    if (!steps) fail("{}: cannot be read", file.string());
-    playSteps(driver, *steps, file.string());
 }
 
 }  // namespace gm
