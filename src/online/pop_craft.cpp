@@ -113,7 +113,9 @@ TuiPtr PopCraft::newRow(const RecipeRow& row, const TuiListener& listener) {
     name.setColor(itemQualityColor(item->quality));
     layout->label("lblLevel").setTextParams({item->level_require});
     layout->node("lblLevel").isVisible = item->level_require > 0;
-    layout->label("lblPrice").setText(formatNumber(toInt(roundHalfUp(craftCoins(*item)))));
+    // As the detail's coin row asks it: a tenth of the price, not rounded.
+    const double coins = craftCoins(*item);
+    layout->label("lblPrice").setText(coins == std::floor(coins) ? formatNumber(coins) : numberText(coins));
     return layout;
 }
 

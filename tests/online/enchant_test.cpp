@@ -139,5 +139,35 @@ TEST_F(EnchantTest, ShortMaterialsLeaveEnchantDisabled) {
     EXPECT_EQ(text(fmt::format("layerMaterials/lblAmount:{}", cost.size())), "x2(1)");
 }
 
+TEST_F(EnchantTest, AResourceNamedTwiceIsCoveredOnlyByWhatBothLinesAsk) {
+    // The heather blade's charm asks for bogwood on two lines.
+    ASSERT_EQ(game().getEnchantMaterials(ItemKey("sword_1")),
+              (std::vector<ItemAmount>{{"bogwood", 1}, {"bogwood", 1}, {"magic_essence_1", 1}}));
+    struct Case {
+        int bogwood;
+        std::string shown;
+        bool canEnchant;
+    };
+    for (const Case& test : std::vector<Case>{{1, "x1(1)", false}, {2, "x1(2)", true}}) {
+        SCOPED_TRACE(test.bogwood);
+        game().set("bag", List{});
+        give("sword_1");
+        give("bogwood", test.bogwood);
+        give("magic_essence_1");
+        openEnchanter();
+        pick("sword_1");
+        EXPECT_EQ(text("layerMaterials/lblAmount:1"), test.shown);
+        EXPECT_EQ(text("layerMaterials/lblAmount:2"), test.shown);
+        EXPECT_EQ(isEnabled("btnEnchant"), test.canEnchant);
+        if (test.canEnchant) {
+            tap("btnEnchant");
+            untilOverlay("pop_award");
+            EXPECT_EQ(units("bogwood"), 0);
+        }
+        closeOverlay(app(), 0);
+        untilOverlay("");
+    }
+}
+
 }  // namespace
 }  // namespace gm
