@@ -1,4 +1,5 @@
 // The battle HUD: the action buttons, the info panel, the log and the names that come with the field.
+#include "common/mgr_audio.h"
 #include "common/mgr_lang.h"
 #include "common/ui/tui_button.h"
 #include "common/ui/ui_label.h"
@@ -100,6 +101,7 @@ TEST_P(BattleNamesTest, NamesThatComeWithTheFieldStayBelowTheResources) {
     openWithSkills({"shield_bash"}, std::move(bfd));
     EXPECT_EQ(node("layerBG")->asGroup()->children().size(), names.isShown ? 1U : 0U);
     EXPECT_EQ(node("layerMapTitle")->asGroup()->children().size(), names.isShown ? 3U : 2U);
+    EXPECT_EQ(app().mgr_audio.musicId() == names.bgm, names.isShown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
