@@ -207,6 +207,8 @@ const std::vector<AutoCase> TABLE = {
     {.mapId = "pt13", .seed = 20, .level = 5, .heroLevel = 1},
     {.mapId = "pt17", .seed = 21, .level = 5, .heroLevel = 1},
     {.mapId = "pt29", .seed = 22, .level = 1},
+    {.mapId = "pt15", .seed = 23, .level = 2},
+    {.mapId = "pt9", .seed = 24, .level = 3},
     {.mapId = "pt4", .seed = 8, .retreats = true},
     {.mapId = "pt6", .seed = 9, .isSpecial = true, .retreats = true},
 };
