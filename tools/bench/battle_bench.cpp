@@ -55,6 +55,8 @@ void openAutoBattle(Driver& driver, BattlefieldData bfd, const MapPoint& point, 
     gotoScene(app, "scn_battle", BattleSceneParams{.bfd = std::move(bfd), .pt = point, .team = std::move(team)});
     driver.untilScene("scn_battle");
     driver.tap("btnOk");
+    // The box fades out over the first turn, and is no part of a battle's frame.
+    driver.until("the box's fade", [&] { return !driver.isShown("btnOk"); });
     driver.until("the first round", [&] {
         const BattleScene* scene = battleScene(driver);
         return scene && scene->battleState() && *scene->battleState() >= S_ROUND_BEGAN;
@@ -125,6 +127,8 @@ void drawnFrame(benchmark::State& state) {
     for (auto _ : state) {
         Driver driver(LaunchOptions{.pixelSize = Size{720, 1280}});
         openLargeBattle(driver);
+        // The first picture of the battle loads its textures, as the title's frames would have in the game.
+        driver.app().display.draw();
         Stopwatch frames;
         for (int frame = 0; frame < MEASURED_FRAMES / 5 && !isOver(driver); ++frame) {
             frames.start();
