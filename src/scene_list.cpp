@@ -3,6 +3,7 @@
 #include "battle/scene/battle_scenes.h"
 #include "game/app.h"
 #include "game/overlays/hero_overlays.h"
+#include "online/online_scenes.h"
 #include "screens/front/front_screens.h"
 #include "screens/hub/hub_screens.h"
 
@@ -14,6 +15,7 @@ void registerScenes(App& app) {
     registerBattleScenes(app);
     registerFrontScreens(app);
     registerHubScreens(app);
+    registerOnlineScenes(app);
 }
 
 }  // namespace gm

@@ -7,6 +7,7 @@
 #include "base/random.h"
 #include "battle/field/battle_field.h"
 #include "battle/rules/generator.h"
+#include "common/cfg.h"
 #include "common/log.h"
 #include "game/app.h"
 #include "game/mgr_game.h"
@@ -64,7 +65,9 @@ std::optional<BattlefieldData> genBattlefieldDataByData(App& app, const MapPoint
     }
     app.log.debug("seed:", used);
     GameManager& game = app.mgr_game;
-    return generateBattlefield(record, level, used, game, game, app.random);
+    std::optional<BattlefieldData> bfd = generateBattlefield(record, level, used, game, game, app.random);
+    if (bfd) bfd->ver = app.cfg.ver();
+    return bfd;
 }
 
 std::shared_ptr<BattleField> newBattleField(App& app, BattlefieldData bfd, BattleFieldSink sink, TuiObject* tuiScene) {

@@ -127,6 +127,20 @@ TEST_F(BagTest, NothingIsPaidForAUnitThatIsNoLongerThere) {
     EXPECT_EQ(rows(), 1);
 }
 
+TEST_F(BagTest, TheDetailCoversTheListAndKeepsItsTouches) {
+    give("potion_1", 2);
+    setCoins(0);
+    openBag();
+    const Box sell = node("btnSell")->contentBounds();
+    tap("btnObserver");
+    EXPECT_TRUE(isShown("layerDetail"));
+    tap(Point{sell.x + sell.width / 2, sell.y + sell.height / 2});
+    EXPECT_EQ(game().getCoin(), 0);
+    tap("btnCloseDetail");
+    tap("btnSell");
+    EXPECT_EQ(game().getCoin(), 7);
+}
+
 TEST_F(BagTest, ADiscardTakesOneUnitAndPaysNothing) {
     addItem(R"({"id": "t_pebble", "category": "item", "style": "res", "icon": "unknow", "price": 3, "max": 9,
                 "can_folder": true, "removeable": true})");

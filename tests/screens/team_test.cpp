@@ -56,6 +56,18 @@ TEST_F(TeamTest, OffersTheRecruitRowWhileThereIsRoom) {
     EXPECT_EQ(text("lblCount"), "14/14");
 }
 
+TEST_F(TeamTest, AHireShowsAtOnceInTheList) {
+    enterRoster();
+    tap("btnRecruit");
+    untilOverlay("pop_recruit");
+    tap("layer_c_knight/btnCareer");
+    wait(1500);
+    tap("layerHero1/btnSelect");
+    untilOverlay("");
+    EXPECT_EQ(text("lblCount"), "1/14");
+    EXPECT_EQ(text("lblName"), game().getRoleName(game().getTeam().front()));
+}
+
 TEST_F(TeamTest, OffersDismissalOnlyOnceTheTutorialIsDoneAndNeverForAllies) {
     hire();
     const int ally = hire();

@@ -21,7 +21,7 @@ SIZE = (360, 640)
 ACCEPT = (256, 480)
 START = (180, 572)
 CONTINUE = (180, 592)
-SETTLE = 1.2  # Seconds for a fade and a tap to play out.
+SETTLE = 2.5  # Seconds for a fade and a tap to play out, with room for a slow sanitized build.
 
 
 class Desktop:
@@ -86,7 +86,7 @@ def play(game, pictures, home):
         try:
             window = desktop.run("xdotool", "search", "--sync", "--name", "Gravenmoor", timeout=30).split()[0]
             player = Player(desktop, window, pictures)
-            time.sleep(5)  # The splash, the title's fade and the consent's wait.
+            time.sleep(10)  # The splash, the title's fade and the consent's wait.
             player.shoot("consent")
             player.click(ACCEPT)
             player.shoot("title")
@@ -97,9 +97,9 @@ def play(game, pictures, home):
             player.type("Rowan")
             player.key("Return")
             player.shoot("welcome")
-            player.click(START, settle=7)  # The film takes five seconds.
+            player.click(START, settle=10)  # The film takes five seconds.
             player.shoot("opening")
-            player.click(CONTINUE, settle=2)
+            player.click(CONTINUE, settle=4)
             assert process.poll() is None, "the game ended at Continue"
             player.shoot("tavern")
             assert player.changed(), "Continue led nowhere"

@@ -55,6 +55,19 @@ void seasoned(Driver& driver) {
     driver.app().mgr_quest.finish(TUTORIAL_QUEST);
 }
 
+/// A later region, the party at a point in its middle and every point of it in view.
+void regionMap(Driver& driver, const std::string& point) {
+    settleIn(driver, 4);
+    App& app = driver.app();
+    app.mgr_quest.accept(TUTORIAL_QUEST);
+    app.mgr_quest.finish(TUTORIAL_QUEST);
+    std::vector<int> squad;
+    for (const RoleData& hero : app.mgr_game.getTeam()) squad.push_back(*hero.sid);
+    app.mgr_game.setSquad(squad);
+    app.mgr_game.setPosition(point);
+    gotoScene(app, "scn_map");
+}
+
 const GalleryPages PAGES = {
     {"scn_tavern",
      [](Driver& driver) {
@@ -188,6 +201,15 @@ const GalleryPages PAGES = {
          driver.untilOverlay("pop_bag");
          driver.wait(300);
          driver.tap("btnUse");
+     }},
+    {"scn_map_fen", [](Driver& driver) { regionMap(driver, "pt14"); }},
+    {"scn_map_delve", [](Driver& driver) { regionMap(driver, "pt27"); }},
+    {"scn_map_barrow", [](Driver& driver) { regionMap(driver, "pt38"); }},
+    {"scn_tavern_barrow",
+     [](Driver& driver) {
+         settleIn(driver, 14);
+         driver.app().mgr_game.setPosition("pt33");
+         gotoScene(driver.app(), "scn_tavern");
      }},
     {"scn_tavern_new_game",
      [](Driver& driver) {

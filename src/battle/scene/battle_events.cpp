@@ -254,6 +254,7 @@ void BattleScene::onFocusTo(const field_event::FocusTo& event) {
 }
 
 void BattleScene::onRevealActionButton(const field_event::RevealActionButton& event) {
+    hideChoiceControls();
     if (!smBattle_->inState(S_ROLE_ACTION_PROGRESS) || isOver_) return;
     const UnitPtr actor = actingRole();
     if (!actor || event.role != actor) return;
@@ -262,7 +263,6 @@ void BattleScene::onRevealActionButton(const field_event::RevealActionButton& ev
     actor->isFocused = true;
     showInfoPanel(actor);
     skillButtons_->reveal(event.skills, battleField_->allowItemUse());
-    hideChoiceControls();
 }
 
 void BattleScene::onChooseSkillTarget(const field_event::ChooseSkillTarget& event) {

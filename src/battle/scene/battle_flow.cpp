@@ -20,8 +20,8 @@ constexpr Color ROLE_END_COLOR{0.8, 0.5, 0.5, 1};
 }  // namespace
 
 void BattleScene::switchBattle(BattleState state, BattleStateParams params) {
-    if (!smBattle_) return;
-    if (isOver_ && state != S_BATTLE_FINISHED_WIN && state != S_BATTLE_FINISHED_FAILED) return;
+    // The final states are entered before the flag is raised, in their own change step; after it nothing moves.
+    if (!smBattle_ || isOver_) return;
     smBattle_->switchState(state, std::move(params));
 }
 
@@ -58,6 +58,7 @@ void BattleScene::onStateChange(BattleState state, const BattleStateParams& para
 }
 
 void BattleScene::onStateUpdate(BattleState state) {
+    if (isOver_) return;
     switch (state) {
         case S_BEFORE_BATTLE: return updateTitle();
         case S_ROLE_ACTION_BEFORE_BEGIN:

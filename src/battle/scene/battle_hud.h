@@ -56,7 +56,7 @@ private:
 
     void build(const BattleField& field);
     Portrait* find(const UnitPtr& unit);
-    static void place(Portrait& portrait, double x, double scale, bool isGrey, double alpha, bool showsDeath);
+    void place(Portrait& portrait, double x, double scale, bool isGrey, double alpha, bool showsDeath);
 
     App& app_;
     TuiPtr holder_;

@@ -4,6 +4,7 @@
 #include "battle/unit/obj_role.h"
 #include "common/mgr_res.h"
 #include "game/app.h"
+#include "platform/display/display.h"
 
 namespace gm {
 namespace {
@@ -75,6 +76,9 @@ TurnOrderBar::Portrait* TurnOrderBar::find(const UnitPtr& unit) {
 void TurnOrderBar::place(Portrait& portrait, double x, double scale, bool isGrey, double alpha, bool showsDeath) {
     RoleSprite& sprite = *portrait.sprite;
     sprite.moveTo({x, 0});
+    // Those beyond the edges of the screen cost a frame its time for nothing.
+    const double onScreen = holder_->localToContent({x, 0}).x;
+    sprite.isVisible = onScreen > -SPACING && onScreen < app_.display.contentSize().width + SPACING;
     sprite.setScale(scale);
     sprite.isGrey = isGrey;
     sprite.alpha = alpha;

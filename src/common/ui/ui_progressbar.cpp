@@ -1,6 +1,7 @@
 #include "common/ui/ui_progressbar.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/number.h"
 #include "common/ui/ui_label.h"
@@ -23,7 +24,8 @@ void ProgressBar::setProgress(double value, double maximum) {
     if (!node_->tui_all("lblCaption")) return;
     TuiLabel& caption = node_->label("lblCaption");
     if (mode == Mode::Value) {
-        caption.setTextParams({current_, max_});
+        // Experience comes in shares of a battle's award: the caption shows whole points only.
+        caption.setTextParams({std::floor(current_), std::floor(max_)});
     } else {
         // Multiplying first keeps 29 of 100 from becoming 28.999.
         const int percent = current_ > 0 ? std::max(1, toInt(current_ * 100 / max_)) : 0;

@@ -36,19 +36,29 @@ int byteSum(std::string_view text) {
     return sum;
 }
 
+/// The effects of the tier for that level; null outside the tiers.
+const Names* tierEffects(const GameData& data, int levelRequire) {
+    const std::optional<int> tier = itemEffLevel(levelRequire);
+    if (!tier) return nullptr;
+    const auto effects = data.itemEffDistribution.find(*tier);
+    return effects == data.itemEffDistribution.end() ? nullptr : &effects->second;
+}
+
 }  // namespace
 
-std::optional<std::string> drawItemEffect(const GameData& data, Random& random, const ItemKey& key, int levelRequire) {
-    const std::optional<int> tier = itemEffLevel(levelRequire);
-    if (!tier) return std::nullopt;
-    const auto effects = data.itemEffDistribution.find(*tier);
-    if (effects == data.itemEffDistribution.end()) return std::nullopt;
+bool hasItemEffectLeft(const GameData& data, const ItemKey& key, int levelRequire) {
+    const Names* effects = tierEffects(data, levelRequire);
+    if (!effects) return false;
     const Names parts = keyParts(key);
-    const bool isLeft =
-        std::ranges::any_of(effects->second, [&](const std::string& id) { return !contains(parts, id); });
-    if (!isLeft) return std::nullopt;
+    return std::ranges::any_of(*effects, [&](const std::string& id) { return !contains(parts, id); });
+}
+
+std::optional<std::string> drawItemEffect(const GameData& data, Random& random, const ItemKey& key, int levelRequire) {
+    if (!hasItemEffectLeft(data, key, levelRequire)) return std::nullopt;
+    const Names& effects = *tierEffects(data, levelRequire);
+    const Names parts = keyParts(key);
     while (true) {
-        const std::string& drawn = random.pick(effects->second);
+        const std::string& drawn = random.pick(effects);
         if (!contains(parts, drawn)) return drawn;
     }
 }
@@ -107,6 +117,12 @@ ItemKey Loot::enchantItem(const ItemKey& key) {
     const ItemKey normal = key.normalised();
     const std::optional<std::string> effect = getRandomItemEff(ItemKey(normal.text() + ';'), item->level_require);
     return effect ? normal.withEffect(*effect) : key;
+}
+
+bool Loot::canEnchant(const ItemKey& key) {
+    const ItemPtr item = items_.getItemData(key);
+    const ItemKey normal = key.normalised();
+    return item->quality < MAX_QUALITY && hasItemEffectLeft(data_, ItemKey(normal.text() + ';'), item->level_require);
 }
 
 std::optional<ItemKey> Loot::enchantFromBag(Bag& bag, const ItemKey& key, const std::vector<ItemAmount>& materials) {

@@ -15,6 +15,8 @@ struct GameData;
 
 /// An effect of that level's tier which the key does not carry yet; nothing when the tier has none left.
 std::optional<std::string> drawItemEffect(const GameData& data, Random& random, const ItemKey& key, int levelRequire);
+/// Whether drawItemEffect would find one. Draws nothing.
+bool hasItemEffectLeft(const GameData& data, const ItemKey& key, int levelRequire);
 
 class Loot {
 public:
@@ -28,6 +30,8 @@ public:
     std::vector<ItemAmount> getEnchantMaterials(const ItemKey& key);
     /// The key with one more effect; unchanged at the highest quality or when no effect is left.
     ItemKey enchantItem(const ItemKey& key);
+    /// Whether enchantItem would change the key. Draws nothing.
+    bool canEnchant(const ItemKey& key);
     /// Enchants a unit of the bag: takes the materials (bound units first; a unit that is missing is not taken) and
     /// one unit of this very key, and gives the new key for the caller to hand over. Nothing when the bag lacks that
     /// key, when nothing was asked or when the item cannot be enchanted: then nothing is taken.

@@ -38,6 +38,15 @@ protected:
         list->moveTo(panel.boxCentre());
         return list;
     }
+    /// The same, for a layout that sizes the list by one node and holds it in another.
+    template <class Item>
+    std::shared_ptr<CustomList<Item>> addList(TuiObject& sizedBy, TuiObject& holder,
+                                              CustomListOptions options = {.arrowfile = LIST_ARROW}) {
+        options.size = {sizedBy.tui_content_width - LIST_MARGIN, sizedBy.tui_content_height - LIST_MARGIN};
+        auto list = holder.add<CustomList<Item>>(app, options);
+        list->moveTo(holder.boxCentre());
+        return list;
+    }
     /// Loads a row whose relative sizes count from the list's width and the given height.
     TuiPtr loadRow(const std::string& path, const TuiListener& listener, const ListView& list, double height) const;
 

@@ -1,3 +1,4 @@
+#include "common/cfg.h"
 #include "field_fixture.h"
 
 namespace gm {
@@ -14,6 +15,8 @@ TEST_F(FieldTest, BattlefieldDataOfAMapPointCarriesItsTitleChestsAndLevel) {
     EXPECT_EQ(battle->level, 2);
     EXPECT_EQ(battle->levelOrg, 2);
     EXPECT_EQ(battle->seed, 7);
+    EXPECT_EQ(battle->ver, app().cfg.ver());
+    EXPECT_FALSE(battle->ver.empty());
     EXPECT_EQ(battle->chestAmountMax, game.mapData.at("pt2").emblem);
     EXPECT_EQ(battle->chestAmount, battle->chestAmountMax);
     EXPECT_THAT(battle->title, testing::MatchesRegex("battletitle\\.1\\.[1-4]"));

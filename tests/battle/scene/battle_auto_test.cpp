@@ -162,6 +162,8 @@ private:
         EXPECT_TRUE(std::ranges::all_of(units_, &std::weak_ptr<BattleUnit>::expired)) << describe(row_);
         EXPECT_EQ(driver_.console().find("COMMAND Error"), std::string::npos) << describe(row_) << driver_.console();
         EXPECT_EQ(driver_.console().find("UNKNOWN COMMAND"), std::string::npos) << describe(row_);
+        // Handlers of the field's events and the turn-order bar swallow their failures, but say so.
+        EXPECT_EQ(driver_.console().find("failed:"), std::string::npos) << describe(row_) << driver_.console();
     }
 
     static constexpr int FRAME_LIMIT = 60 * 60 * 30;

@@ -1,4 +1,5 @@
 // The battle flow: turns in speed order, one end a turn, pushes, the one final flag and the exits.
+#include "game/quest/mgr_quest.h"
 #include "game/script/mgr_script.h"
 #include "scene_fixture.h"
 
@@ -189,6 +190,42 @@ TEST_F(BattleFlowTest, ASurrenderEndsTheArenaBattleForGood) {
     wait(2000);
     EXPECT_EQ(app().mgr_game.getInt("summary_battle_won"), 0);
     EXPECT_EQ(app().mgr_game.getInt("summary_battle_failed"), 0);
+}
+
+TEST_F(BattleFlowTest, AnExitWhileADecidedTurnEndsBooksNothing) {
+    // The rat falls, and the player leaves while the end of the turn still runs its script.
+    for (const bool isArena : {true, false}) {
+        hireSquad(*this, {"c_ranger"}, 5);
+        BattlefieldData bfd = plainField(6, 6);
+        bfd.script.role_ended = "wait:3000";
+        addEnemy(bfd, "m_rat", {6, 1});
+        open(BattleSceneParams{.bfd = std::move(bfd), .nextScene = AFTER_BATTLE, .is_arena = isArena});
+        hero = untilHeroChooses();
+        rat = field().getRoleByName("enemy1");
+        rat->fallTo(*hero);
+        scene().onBattleFieldEvent(field_event::RoleActionFinished{hero});
+        ASSERT_EQ(state(), S_ROLE_ACTION_ENDED);
+        tap(isArena ? "btnSurrender" : "btnRetreat");
+        tap("btnOk");
+        if (isArena) {
+            wait(4000);
+            EXPECT_EQ(state(), S_ROLE_ACTION_ENDED);
+        } else {
+            untilScene(AFTER_BATTLE);
+        }
+        EXPECT_EQ(app().mgr_game.getInt("summary_battle_won"), 0) << isArena;
+        EXPECT_EQ(app().mgr_game.getInt("summary_battle_failed"), 0) << isArena;
+    }
+}
+
+TEST_F(BattleFlowTest, AStoryCommandLeadsToTheBattleOfAPointThatIsOpen) {
+    hireSquad(*this, {"c_ranger"}, 3);
+    addStandIns(app());
+    EXPECT_FALSE(app().mgr_quest.goBattle("pt3", 3)) << "a locked point";
+    ASSERT_TRUE(app().mgr_quest.goBattle("pt4", 3));
+    untilScene("scn_battle");
+    EXPECT_EQ(field().bfd.id, "pt4");
+    untilHeroChooses();
 }
 
 TEST_F(BattleFlowTest, ANewBattleForgetsTheEndingOfOneThatWasLeft) {

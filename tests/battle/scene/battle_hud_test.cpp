@@ -85,8 +85,8 @@ TEST_F(BattleHudTest, TheLogKeepsItsLast18Lines) {
 }
 
 struct NamesCase {
-    std::string bg, bgm, extension;
-    bool isShown;
+    std::string name, bg, bgm, extension;
+    bool isShown = false;
 };
 
 class BattleNamesTest : public BattleHudTest, public ::testing::WithParamInterface<NamesCase> {};
@@ -102,11 +102,13 @@ TEST_P(BattleNamesTest, NamesThatComeWithTheFieldStayBelowTheResources) {
     EXPECT_EQ(node("layerMapTitle")->asGroup()->children().size(), names.isShown ? 3U : 2U);
 }
 
-INSTANTIATE_TEST_SUITE_P(, BattleNamesTest,
-                         ::testing::Values(NamesCase{"bg_fell.png", "battle_fell", "ui_dim.tui", true},
-                                           NamesCase{"../images/bg_fell.png", "../audio/bgm_map", "../res/ui_dim.tui"},
-                                           NamesCase{"/images/bg_fell.png", "/tmp/x", "/res/ui_dim.tui"},
-                                           NamesCase{"scene\\bg_fell.png", "a\\b", "res\\ui_dim.tui"}));
+INSTANTIATE_TEST_SUITE_P(
+    , BattleNamesTest,
+    ::testing::Values(NamesCase{"Shipped", "bg_fell.png", "battle_fell", "ui_dim.tui", true},
+                      NamesCase{"UpOutOfTheFolder", "../images/bg_fell.png", "../audio/bgm_map", "../res/ui_dim.tui"},
+                      NamesCase{"FromTheRoot", "/images/bg_fell.png", "/tmp/x", "/res/ui_dim.tui"},
+                      NamesCase{"WithABackslash", "scene\\bg_fell.png", "a\\b", "res\\ui_dim.tui"}),
+    [](const ::testing::TestParamInfo<NamesCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace gm

@@ -183,6 +183,8 @@ TEST_F(LayoutTest, AProgressBarShrinksFromTheRightAndNeverRoundsAPercentAway) {
     bar.setProgress(30, 120);
     EXPECT_EQ(root->node("sprBar").contentBounds(), (Box{full.x, full.y, full.width / 4, full.height}));
     EXPECT_EQ(text("lblCaption"), "30/120");
+    bar.setProgress(68.55, 220);
+    EXPECT_EQ(text("lblCaption"), "68/220");
 
     bar.mode = ProgressBar::Mode::Percent;
     const std::pair<double, const char*> percents[] = {{29, "29%"},   {57, "57%"},   {58, "58%"}, {0.3, "1%"},

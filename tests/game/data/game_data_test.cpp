@@ -57,6 +57,14 @@ TEST(GameDataTest, ErrorsNameFileRecordAndField) {
     }
 }
 
+TEST(GameDataTest, APortalWithoutADestinationIsKeptAsAWayBack) {
+    const Record map{{"pt1", Record{{"style", "tavern"}, {"tavern_id", "pt1"}}},
+                     {"pt2", Record{{"style", "portal"}, {"tavern_id", "pt1"}}}};
+    const GameData data(shippedWith("dat/map.jsn", map));
+    ASSERT_NE(data.mapData.find("pt2"), nullptr);
+    EXPECT_EQ(data.mapData.at("pt2").portal, "");
+}
+
 TEST(GameDataTest, FormationsHoldSevenOrientations) {
     const Value formations =
         Record{{"square", Record{{"pos_b", "1,0"}, {"pos_c", "0,1"}, {"pos_d", "1,1"}, {"pos_1_buff", "guard"}}}};
