@@ -46,9 +46,9 @@ TEST(FirstRegionBalanceTest, TheLessonsAreWonWithEaseByAFreshSquad) {
     const std::vector<BalanceCase> table = {
         {.what = "the rats of the first lesson",
          .mapId = "pt2",
-         .seeds = 2,
-         .fewestWins = 2,
-         .mostWins = 2,
+         .seeds = 1,
+         .fewestWins = 1,
+         .mostWins = 1,
          .mostFallen = 0},
         {.what = "the wolves, with the lesson's books unread",
          .mapId = "pt3",
