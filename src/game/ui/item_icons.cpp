@@ -3,6 +3,7 @@
 #include "base/error.h"
 #include "base/fields.h"
 #include "common/mgr_res.h"
+#include "common/server_text.h"
 #include "common/services.h"
 #include "common/transfers.h"
 #include "game/data/item_record.h"
@@ -15,10 +16,6 @@ namespace {
 
 constexpr std::string_view SHEET_PICTURE = "images/texture_items.png";
 constexpr std::string_view SHEET_DESCRIPTION = "images/texture_items.jsn";
-
-bool isWebAddress(std::string_view text) {
-    return text.starts_with("http://") || text.starts_with("https://");
-}
 
 }  // namespace
 

@@ -4,7 +4,7 @@
 #include "base/file.h"
 #include "common/mgr_settings.h"
 #include "game/mgr_game.h"
-#include "game/remote/loopback_server.h"
+#include "support/loopback_server.h"
 #include "platform/folders.h"
 #include "platform/platform.h"
 #include "support/game_test.h"

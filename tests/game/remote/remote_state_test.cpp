@@ -4,7 +4,7 @@
 #include "common/ui/mgr_msgbox.h"
 #include "common/ui/ui_label.h"
 #include "game/mgr_game.h"
-#include "game/remote/loopback_server.h"
+#include "support/loopback_server.h"
 #include "platform/device.h"
 #include "support/game_test.h"
 

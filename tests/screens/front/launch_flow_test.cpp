@@ -1,7 +1,7 @@
 // From the splash through the title's gates and the opening film into play, and the relay scene.
 #include "common/mgr_audio.h"
 #include "common/mgr_plugin.h"
-#include "game/remote/loopback_server.h"
+#include "support/loopback_server.h"
 #include "platform/device.h"
 #include "screens/front/front_test.h"
 #include "screens/front/scn_mainmenu.h"

@@ -4,7 +4,7 @@
 #include "common/ui/tui_button.h"
 #include "drive/node_query.h"
 #include "game/quest/mgr_quest.h"
-#include "game/remote/loopback_server.h"
+#include "support/loopback_server.h"
 #include "platform/dialogs.h"
 #include "screens/front/front_test.h"
 

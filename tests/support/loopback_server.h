@@ -5,6 +5,7 @@
 
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "fmt/format.h"
@@ -16,6 +17,7 @@ public:
     struct Answer {
         int status = 200;
         std::string body;
+        int delayMs = 0;  ///< How long the server thinks before it answers, for a slow server.
     };
 
     LoopbackServer() {
@@ -43,15 +45,26 @@ public:
         return paths_;
     }
 
+    /// The whole targets (path and query) of the requests so far, in order.
+    std::vector<std::string> targets() {
+        const std::lock_guard lock(mutex_);
+        return targets_;
+    }
+
     std::string url;
 
 private:
     void handle(const httplib::Request& request, httplib::Response& response) {
-        const std::lock_guard lock(mutex_);
-        paths_.push_back(request.path);
-        const auto answer = answers_.find(request.path);
-        response.status = answer == answers_.end() ? 404 : answer->second.status;
-        if (answer != answers_.end()) response.set_content(answer->second.body, "application/json");
+        std::optional<Answer> answer;
+        {
+            const std::lock_guard lock(mutex_);
+            paths_.push_back(request.path);
+            targets_.push_back(request.target);
+            if (const auto found = answers_.find(request.path); found != answers_.end()) answer = found->second;
+        }
+        if (answer && answer->delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(answer->delayMs));
+        response.status = answer ? answer->status : 404;
+        if (answer) response.set_content(answer->body, "application/json");
     }
 
     httplib::Server server_;
@@ -59,6 +72,7 @@ private:
     std::mutex mutex_;
     std::map<std::string, Answer> answers_;
     std::vector<std::string> paths_;
+    std::vector<std::string> targets_;
 };
 
 /// For a fixture that starts the game on this server: list it before the game's base, so that it is built first.
