@@ -12,8 +12,9 @@ namespace gm {
 constexpr bool isAndroid(const Device& /*device*/) {
     return true;
 }
+/// A real iPhone or iPad, not the simulator pretending to be one.
 inline bool isRealiOS(const Device& device) {
-    return device.platformName == "iPhone OS";
+    return device.isApple();
 }
 inline bool isWin(const Device& device) {
     return device.platformName == "Win";
