@@ -18,10 +18,9 @@ class TuiObject;
 /// Loads pages, counted from 1, into a screen's list, and keeps the paging controls and the state line of the screen's
 /// layout in step with them:
 /// - while a page loads, the state label shows "text.connect"; once it has arrived, a single blank;
-/// - a failure shows "text.connect_failed" there and a toast. A failure is no server at all (CONN_ERR), a network
-/// error,
-///   an HTTP status outside 200-299, a reply that is no JSON, or rows that the screen cannot build; the list is then
-///   left empty;
+/// - a failure shows "text.connect_failed" there and a toast, and leaves the list empty. A failure is: no server at
+///   all (CONN_ERR), a network error, an HTTP status outside 200-299, a reply that is no JSON, or rows that the
+///   screen cannot build;
 /// - a JSON object where the page's array is expected counts as an empty page;
 /// - Next is enabled exactly while the last reply held rows (counted before the screen sets any aside), and keeps its
 ///   state after a failure; Previous never goes below page 1;
