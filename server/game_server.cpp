@@ -36,6 +36,7 @@ Path picturesFolder(const ServerOptions& options) {
 Routes allRoutes() {
     Routes routes;
     addStateRoutes(routes);
+    addMarketRoutes(routes);
     return routes;
 }
 
