@@ -37,6 +37,7 @@ Routes allRoutes() {
     Routes routes;
     addStateRoutes(routes);
     addMarketRoutes(routes);
+    addArenaRoutes(routes);
     return routes;
 }
 
@@ -62,6 +63,7 @@ public:
           db_(databaseFile(options_)),
           content_(contentFolder(options_)),
           context_{options_, db_, content_, picturesFolder(options_)} {
+        seedArena(db_, content_);
         const std::size_t threads = static_cast<std::size_t>(std::max(1, options_.threads));
         http_.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
         http_.set_payload_max_length(BODY_LIMIT);

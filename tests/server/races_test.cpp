@@ -78,5 +78,59 @@ TEST_F(MarketRacesTest, ThirtyTwoClaimsOfOneSalePayOnce) {
     EXPECT_EQ(ones(race(server_.port(), claims)), 1);
 }
 
+class ArenaRacesTest : public RacesTest {
+protected:
+    void SetUp() override {
+        const List team = {Record{{"sid", 1}}, Record{{"sid", 2}}, Record{{"sid", 3}}, Record{{"sid", 4}},
+                           Record{{"sid", 5}}};
+        upload("/cloud_sync", {{"appid", "1"}, {"gc_id", "Android_a"}}, encodeJson(Record{{"team", team}}));
+        ASSERT_EQ(post("/arena_setdef", {{"gc_id", "Android_a"},
+                                         {"appid", "1"},
+                                         {"p1", "1"},
+                                         {"p2", "2"},
+                                         {"p3", "3"},
+                                         {"p4", "4"},
+                                         {"p5", "5"}})
+                      .json()["state"],
+                  Value(1));
+    }
+    static std::function<Answer(Player&)> arenaOp(Params params) {
+        params.insert(params.end(), {{"gc_id", "Android_a"}, {"appid", "1"}});
+        return [params](Player& player) { return player.post("/arena_op", params); };
+    }
+    static long opened(const std::vector<std::string>& bodies) {
+        return std::ranges::count_if(bodies,
+                                     [](const std::string& body) { return decodeJson(body)["state"] == Value(1); });
+    }
+};
+
+TEST_F(ArenaRacesTest, ThirtyTwoChallengesOpenOneFight) {
+    std::vector<std::function<Answer(Player&)>> challenges;
+    for (const std::string opponent : {"house_moor_wardens", "house_fen_lanterns"}) {
+        for (int i = 0; i < RACERS / 2; ++i) {
+            challenges.push_back(
+                arenaOp({{"op", "challenge"}, {"opp_gc_id", opponent}, {"p1", "1"}, {"p2", "2"}, {"p3", "3"}}));
+        }
+    }
+    EXPECT_EQ(opened(race(server_.port(), challenges)), 1);
+}
+
+TEST_F(ArenaRacesTest, ThirtyTwoFinishesOfOneFightCountOnce) {
+    ASSERT_EQ(post("/arena_op", {{"gc_id", "Android_a"},
+                                 {"appid", "1"},
+                                 {"op", "challenge"},
+                                 {"opp_gc_id", "house_moor_wardens"},
+                                 {"p1", "1"},
+                                 {"p2", "2"},
+                                 {"p3", "3"}})
+                  .json()["state"],
+              Value(1));
+    const std::vector<std::function<Answer(Player&)>> finishes(RACERS, arenaOp({{"op", "finish"}, {"is_win", "1"}}));
+    EXPECT_EQ(opened(race(server_.port(), finishes)), 1);
+    const Value home = get("/arena_info", {{"gc_id", "Android_a"}}).json();
+    EXPECT_EQ(home["team_info"]["score"], Value(1020));
+    EXPECT_EQ(home["record"].asList().size(), 1u);
+}
+
 }  // namespace
 }  // namespace gm
