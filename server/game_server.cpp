@@ -38,6 +38,7 @@ Routes allRoutes() {
     addStateRoutes(routes);
     addMarketRoutes(routes);
     addArenaRoutes(routes);
+    addBoardRoutes(routes);
     return routes;
 }
 

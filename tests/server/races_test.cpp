@@ -132,5 +132,36 @@ TEST_F(ArenaRacesTest, ThirtyTwoFinishesOfOneFightCountOnce) {
     EXPECT_EQ(home["record"].asList().size(), 1u);
 }
 
+class RewardRacesTest : public RacesTest {
+protected:
+    /// A reward post of five units, and its id.
+    std::string reward() {
+        EXPECT_EQ(post("/msgboard_new", {{"gc_id", "DEVELOPER"},
+                                         {"text", "iron for all"},
+                                         {"item_id", "iron"},
+                                         {"amount", "5"},
+                                         {"admin_key", std::string(TEST_ADMIN_KEY)}})
+                      .body,
+                  "1");
+        return post("/msgboard_list", {{"page", "1"}}).json().asList().at(0)["id"].toText();
+    }
+    static std::function<Answer(Player&)> claimer(const std::string& gcId, const std::string& id) {
+        return [gcId, id](Player& player) {
+            return player.post("/msgboard_op", {{"op", "claim"}, {"gc_id", gcId}, {"msg_id", id}});
+        };
+    }
+};
+
+TEST_F(RewardRacesTest, ThirtyTwoPlayersShareFiveUnitsAndOnePlayerPressingThirtyTwoTimesGetsOne) {
+    const std::string many = reward();
+    std::vector<std::function<Answer(Player&)>> players;
+    for (int i = 0; i < RACERS; ++i) players.push_back(claimer(fmt::format("Android_{}", i), many));
+    EXPECT_EQ(ones(race(server_.port(), players)), 5);
+
+    const std::string single = reward();
+    EXPECT_EQ(ones(race(server_.port(), std::vector(RACERS, claimer("Android_x", single)))), 1);
+    EXPECT_EQ(post("/msgboard_list", {{"page", "1"}}).json().asList().at(0)["amount"], Value(4));
+}
+
 }  // namespace
 }  // namespace gm
