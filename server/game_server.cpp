@@ -39,6 +39,7 @@ Routes allRoutes() {
     addMarketRoutes(routes);
     addArenaRoutes(routes);
     addBoardRoutes(routes);
+    addEventRoutes(routes);
     return routes;
 }
 
@@ -63,8 +64,9 @@ public:
         : options_(std::move(options)),
           db_(databaseFile(options_)),
           content_(contentFolder(options_)),
-          context_{options_, db_, content_, picturesFolder(options_)} {
+          context_{options_, db_, content_, picturesFolder(options_), contentFolder(options_) / "pictures"} {
         seedArena(db_, content_);
+        seedEvents(db_, content_);
         const std::size_t threads = static_cast<std::size_t>(std::max(1, options_.threads));
         http_.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
         http_.set_payload_max_length(BODY_LIMIT);
