@@ -71,6 +71,8 @@ public:
         http_.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
         http_.set_payload_max_length(BODY_LIMIT);
         http_.set_keep_alive_max_count(KEEP_ALIVE_REQUESTS);
+        // Replies are small: sent at once, they do not wait for the acknowledgement of the last one.
+        http_.set_tcp_nodelay(true);
         for (Route& route : allRoutes()) add(std::move(route));
 
         if (options_.port == 0) {
