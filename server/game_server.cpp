@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <sys/socket.h>
+
 #include <chrono>
 #include <thread>
 
@@ -71,6 +73,12 @@ public:
         http_.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
         http_.set_payload_max_length(BODY_LIMIT);
         http_.set_keep_alive_max_count(KEEP_ALIVE_REQUESTS);
+        // Without the library's SO_REUSEPORT, so that a second server on the port fails instead of taking half of
+        // the requests to a database of its own.
+        http_.set_socket_options([](int socket) {
+            const int yes = 1;
+            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        });
         // Replies are small: sent at once, they do not wait for the acknowledgement of the last one.
         http_.set_tcp_nodelay(true);
         for (Route& route : allRoutes()) add(std::move(route));
