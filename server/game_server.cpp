@@ -35,6 +35,16 @@ Path picturesFolder(const ServerOptions& options) {
     return folder;
 }
 
+/// For what the library refuses before any handler sees it.
+std::string reasonFor(int status) {
+    switch (status) {
+        case NOT_FOUND: return "No such endpoint.";
+        case TOO_LARGE: return "The request is too large.";
+        case BAD_REQUEST: return "The request is malformed.";
+        default: return fmt::format("Refused with status {}.", status);
+    }
+}
+
 Routes allRoutes() {
     Routes routes;
     addStateRoutes(routes);
@@ -83,6 +93,9 @@ public:
         // Replies are small: sent at once, they do not wait for the acknowledgement of the last one.
         http_.set_tcp_nodelay(true);
         for (Route& route : allRoutes()) add(std::move(route));
+        http_.set_error_handler([](const httplib::Request&, httplib::Response& response) {
+            if (response.body.empty()) response.set_content(reasonFor(response.status), "text/plain");
+        });
 
         if (options_.port == 0) {
             port_ = http_.bind_to_any_port(options_.host);
