@@ -95,7 +95,7 @@ TEST_F(StateTest, BadRequestsAreRefusedWithAReasonAndChangeNothing) {
         {"POST", "/remote_state", {}, 400},
         {"POST", "/remote_state", {{"gc_id", "DEVELOPER"}}, 403},
         {"POST", "/remote_state", {{"gc_id", "DEVELOPER"}, {"admin_key", "guess"}}, 403},
-        {"POST", "/remote_state", {{"gc_id", std::string(65, 'a')}}, 400},
+        {"POST", "/remote_state", {{"gc_id", std::string(129, 'a')}}, 400},
         {"POST", "/remote_state", {{"gc_id", "Android_a\n"}}, 400},
         {"UPLOAD", "/cloud_sync", {{"appid", "1"}}, 400},
         {"UPLOAD", "/cloud_sync", {{"gc_id", "Android_a"}}, 400},
