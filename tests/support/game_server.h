@@ -1,11 +1,11 @@
-// The real game server on loopback, with a fresh data folder, for tests that play against it.
+// The real game server on loopback, with a fresh data folder, for tests that play the game against it.
 #pragma once
 
 #include "base/error.h"
 #include "base/json.h"
+#include "drive/scratch_folder.h"
 #include "launch_options.h"
 #include "server/game_server.h"
-#include "support/scratch_folder.h"
 
 namespace gm {
 
