@@ -19,8 +19,22 @@ namespace {
 
 /// A battle that has not ended after this much game time is taken for stuck.
 constexpr double MOST_BATTLE_TIME = 3'600'000;
-constexpr double ACTION_PATIENCE = 15'000;
+/// A battle that drags on this long is given up.
+constexpr double LONG_BATTLE_TIME = 1'200'000;
+constexpr int QUESTION_FRAMES = 60;
+constexpr double MOSTLY_HEALTHY = 0.7, HALF = 0.5;
+constexpr int ACTION_FRAMES = 900;
 constexpr double RESULT_TIME = 2'500;
+
+Strength strengthOf(const BattleField& field, Side side) {
+    Strength strength;
+    for (const UnitPtr& unit : field.roles) {
+        if (unit->style != side || unit->isAlly || !unit->isAvailabled()) continue;
+        ++strength.standing;
+        strength.health += std::max(0.0, unit->hp());
+    }
+    return strength;
+}
 
 int numberIn(std::string_view text) {
     const std::size_t digit = text.find_first_of("0123456789");
@@ -51,17 +65,53 @@ void Bot::fightHere(const std::string& pt) {
 bool Bot::playBattle() {
     bool isAuto = false;
     const double start = driver_.clock().epochSeconds();
+    std::optional<Strength> heroesAtStart, foesAtStart;
+    bool hasRetreated = false;
     SceneManager& scenes = driver_.app().scenes;
     while (scenes.overlayName() != "pop_battle_end") {
-        if ((driver_.clock().epochSeconds() - start) * 1000 > MOST_BATTLE_TIME)
-            fail("the battle at {} never ends", here_);
+        const double elapsed = (driver_.clock().epochSeconds() - start) * 1000;
+        if (elapsed > MOST_BATTLE_TIME) fail("the battle at {} never ends", here_);
+        const bool isLong = elapsed > LONG_BATTLE_TIME;
         BattleScene* scene = battleScene(driver_);
         if (!scene) fail("the battle went away without a result");
+        if (!scenes.overlayName().empty() && !scenes.isChanging()) {
+            // A touch that landed on a unit shows its sheet.
+            if (driver_.canTap("btnClose")) driver_.tap("btnClose");
+            driver_.step();
+            continue;
+        }
         if (driver_.canTap("btnOk")) {
             // The game offers auto battle on a field won before.
             driver_.tap("btnOk");
             isAuto = true;
             continue;
+        }
+        if (!heroesAtStart && scene->field().round >= 1) {
+            heroesAtStart = strengthOf(scene->field(), Side::Player);
+            foesAtStart = strengthOf(scene->field(), Side::Enemy);
+        }
+        if (heroesAtStart && !hasRetreated && (isLong || isLosing(*heroesAtStart, *foesAtStart))) {
+            // Auto battle leaves no way out: it is switched off, and the way out waits for a hero's turn.
+            if (driver_.canTap("btnAutoOff")) driver_.tap("btnAutoOff");
+            if (driver_.canTap("btnRetreat")) {
+                note("retreat from {}", here_);
+                hasRetreated = true;
+                driver_.tap("btnRetreat");
+                for (int frame = 0; frame < QUESTION_FRAMES && !driver_.canTap("btnOk"); ++frame) driver_.step();
+                if (!driver_.canTap("btnOk")) {
+                    hasRetreated = false;
+                    continue;
+                }
+                driver_.tap("btnOk");
+                driver_.until("the way back", [&] {
+                    return scenes.overlayName() == "pop_battle_end" ||
+                           (scenes.sceneName() != "scn_battle" && !scenes.isChanging());
+                });
+                if (scenes.overlayName() == "pop_battle_end") break;
+                lastWon_ = false;
+                squadSize_ = 0;
+                return isAuto;
+            }
         }
         const UnitPtr actor = scene->actingRole();
         const bool waits = actor && actor->style == Side::Player && !actor->isAuto &&
@@ -86,6 +136,16 @@ bool Bot::playBattle() {
     return isAuto;
 }
 
+/// A hero has fallen while the foes keep most of their health, or half the squad while they keep half: a player saves
+/// the rest, for the fallen are lost for good.
+bool Bot::isLosing(const Strength& heroesAtStart, const Strength& foesAtStart) {
+    BattleField& field = battleField(driver_);
+    const Strength heroes = strengthOf(field, Side::Player), foes = strengthOf(field, Side::Enemy);
+    if (foes.standing == 0 || heroes.standing >= heroesAtStart.standing) return false;
+    const double foesLeft = foes.health / std::max(1.0, foesAtStart.health);
+    return foesLeft > MOSTLY_HEALTHY || (heroes.standing * 2 <= heroesAtStart.standing && foesLeft > HALF);
+}
+
 void Bot::playTurnByTouch() {
     BattleScene& scene = *battleScene(driver_);
     BattleField& field = scene.field();
@@ -100,29 +160,37 @@ void Bot::playTurnByTouch() {
         const Cell goal = *plan->moveTo;
         tapCell(goal);
         tapCell(goal);
-        driver_.until(
-            "the walk", [&] { return !isChoosing() || hero->secondaryState.inState(PS_S_ACTION_SELECT); },
-            ACTION_PATIENCE);
+        if (!settle([&] { return !isChoosing() || hero->secondaryState.inState(PS_S_ACTION_SELECT); })) return;
         if (!isChoosing()) return;
         if (hero->pos != goal) plan = getAPlan(*hero, field.board(), data);
     }
     if (plan && !plan->skill.empty() && tapSkill(plan->skill)) {
         if (hero->secondaryState.inState(PS_S_ACTION_CHOOSE_TARGET)) tapCell(plan->targetPos);
-        driver_.until(
-            "the cast", [&] { return !hero->secondaryState.inState(PS_S_ACTION_CHOOSE_TARGET); }, ACTION_PATIENCE);
+        settle([&] { return !hero->secondaryState.inState(PS_S_ACTION_CHOOSE_TARGET); });
         if (!hero->secondaryState.inState({PS_S_SELECTED, PS_S_ACTION_SELECT})) {
-            driver_.until(
-                "the turn's end", [&] { return !isChoosing(); }, ACTION_PATIENCE);
+            settle([&] { return !isChoosing(); });
             return;
         }
     }
+    if (plan && !plan->skill.empty()) note("turn of {}: {} not cast", hero->roleData.career, plan->skill);
     if (hero->secondaryState.inState(PS_S_ACTION_CHOOSE_TARGET)) driver_.tap("btnCancelSkill");
     // Nothing worth doing: the turn ends on the last button.
     const std::vector<NodePtr> buttons = driver_.findAll("layerBottom/btnAction");
     if (buttons.empty()) return;
     driver_.tap(buttons.back()->contentBounds().centre());
-    driver_.until(
-        "the turn's end", [&] { return !isChoosing(); }, ACTION_PATIENCE);
+    settle([&] { return !isChoosing(); });
+}
+
+/// Steps until the condition holds, for a while; false, leaving the battle's loop to look again, when an overlay
+/// opened on the way or the time ran out.
+bool Bot::settle(const std::function<bool()>& isDone) {
+    const SceneManager& scenes = driver_.app().scenes;
+    for (int frame = 0; frame < ACTION_FRAMES; ++frame) {
+        if (isDone()) return true;
+        if (!scenes.overlayName().empty()) return false;
+        driver_.step();
+    }
+    return isDone();
 }
 
 void Bot::tapCell(Cell cell) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <tuple>
 
 #include <fmt/ranges.h>
 
@@ -150,27 +151,25 @@ std::string Bot::nextBattle() {
     std::ranges::stable_sort(targets, {}, [&](const std::string& pt) { return knowledge_.pointLevel(pt); });
     const std::string& target = targets.front();
     note("aim: {} (level {}), squad level {}", target, knowledge_.pointLevel(target), level_);
-    // A boss that won is met again only a level higher for each loss.
-    const int losses = knowledge_.isBoss(target) ? lossesAt(target) : 0;
-    const int wanted = knowledge_.pointLevel(target) - (knowledge_.isBoss(target) ? 0 : ORDINARY_MARGIN) + losses;
+    // A point that beat the squad is met again only a level higher for each loss.
+    const int wanted =
+        knowledge_.pointLevel(target) - (knowledge_.isBoss(target) ? 0 : ORDINARY_MARGIN) + lossesAt(target);
     if (level_ >= wanted) return target;
     const std::string grind = grindingPoint(level_);
     return grind.empty() ? target : grind;
 }
 
-/// The repeatable battle of the highest level within the squad's, nearest first among equals; "" for none.
+/// A repeatable battle won before within the squad's level: the least fought, then the highest, then the nearest; ""
+/// for none.
 std::string Bot::grindingPoint(int level) {
     std::string best;
-    int bestLevel = 0;
-    std::size_t bestLength = SIZE_MAX;
+    std::tuple<int, int, std::size_t> bestRank;
     for (const MapPoint& point : knowledge_.data().mapData) {
         if (point.style != "battle" || !point.can_repeat || knowledge_.isBoss(point.id)) continue;
         const int pointLevel = knowledge_.pointLevel(point.id);
         if (tries_[point.id] == 0 || pointLevel > level || !isReachable(point.id)) continue;
-        const std::size_t length = route(here_, point.id).size();
-        if (pointLevel > bestLevel || (pointLevel == bestLevel && length < bestLength)) {
-            best = point.id, bestLevel = pointLevel, bestLength = length;
-        }
+        const std::tuple<int, int, std::size_t> rank{tries_[point.id], -pointLevel, route(here_, point.id).size()};
+        if (best.empty() || rank < bestRank) best = point.id, bestRank = rank;
     }
     return best;
 }

@@ -19,6 +19,12 @@ namespace gm {
 
 class BattleUnit;
 
+/// What one side has left on the field: units standing and their health.
+struct Strength {
+    int standing = 0;
+    double health = 0;
+};
+
 /// The heroes that a squad sets out with.
 inline constexpr int SQUAD_SIZE = 4;
 
@@ -83,6 +89,7 @@ private:
     void buyGear(const std::string& trader);
     void buyBooks(const std::vector<NodePtr>& names);
     int reserve() const;
+    int bookReserve() const;
 
     // The map, in routes.cpp
     void goToMap();
@@ -101,6 +108,8 @@ private:
     void fightHere(const std::string& pt);
     bool playBattle();
     void playTurnByTouch();
+    bool isLosing(const Strength& heroesAtStart, const Strength& foesAtStart);
+    bool settle(const std::function<bool()>& isDone);
     void tapCell(Cell cell);
     bool tapSkill(const std::string& skillId);
     int roundShown();

@@ -3,9 +3,12 @@
 #include <iostream>
 
 #include "base/error.h"
+#include "bot/arbitrage.h"
 #include "bot/bot.h"
 #include "command_line.h"
 #include "common/log.h"
+#include "game/app.h"
+#include "game/mgr_game.h"
 
 namespace gm {
 namespace {
@@ -28,6 +31,20 @@ Tally playSeed(int seed, const LaunchOptions& shared, const std::string& goal, b
     tally.gameMinutes = (driver.clock().epochSeconds() - startTime) / 60;
     tally.realSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return tally;
+}
+
+/// The coin flow that the data allows, whatever the seed.
+void printArbitrage(std::ostream& out) {
+    Driver driver;
+    const std::vector<Arbitrage> found = findArbitrage(driver.app().mgr_game);
+    if (found.empty()) {
+        out << "no way of buying, crafting, decomposing and selling makes coins out of nothing\n";
+        return;
+    }
+    for (const Arbitrage& item : found) {
+        out << fmt::format("coins out of nothing: {} costs {:.1f} ({}) and sells for {}\n", item.item, item.cost,
+                           item.how, item.sale);
+    }
 }
 
 /// "7" or "1-20".
@@ -68,6 +85,7 @@ int main(int argc, char** argv) {
                       << (tallies.back().isFinished ? " finished" : " stopped: " + tallies.back().stop) << '\n';
         }
         printTable(std::cout, tallies);
+        printArbitrage(std::cout);
         const bool allFinished = std::ranges::all_of(tallies, [](const Tally& tally) { return tally.isFinished; });
         return allFinished ? EXIT_SUCCESS : EXIT_FAILURE;
     });

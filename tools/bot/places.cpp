@@ -158,10 +158,12 @@ void Bot::hireHeroes() {
         std::erase_if(missing,
                       [&](const std::string& career) { return app.mgr_lang.getString("career." + career) == shown; });
     }
-    const std::size_t heroes = driver_.findAll("layerList/lblCareer").size();
-    for (std::size_t hired = heroes; hired < static_cast<std::size_t>(SQUAD_SIZE) && !missing.empty(); ++hired) {
-        if (!hire(missing.front())) break;
-        missing.erase(missing.begin());
+    // Knights come free: a light purse fills the squad with them.
+    for (std::size_t hired = driver_.findAll("layerList/lblCareer").size();
+         hired < static_cast<std::size_t>(SQUAD_SIZE); ++hired) {
+        const std::string career = missing.empty() ? FIRST_CAREERS.front() : missing.front();
+        if (!missing.empty()) missing.erase(missing.begin());
+        if (!hire(career) && !hire(FIRST_CAREERS.front())) break;
     }
     driver_.tap("btnClose");
     driver_.untilScene("scn_tavern");
@@ -171,7 +173,14 @@ void Bot::hireHeroes() {
 bool Bot::hire(const std::string& career) {
     driver_.tap("btnRecruit");
     driver_.untilOverlay("pop_recruit");
-    driver_.tap("layer_" + career + "/btnCareer");
+    driver_.wait(SETTLE_TIME);
+    const std::string button = "layer_" + career + "/btnCareer";
+    if (!driver_.canTap(button)) {
+        driver_.tap("btnClose");
+        driver_.untilOverlay("");
+        return false;
+    }
+    driver_.tap(button);
     driver_.wait(SETTLE_TIME);
     const int coins = coinsShown();
     driver_.tap("layerHero1/btnSelect");
@@ -231,7 +240,12 @@ void Bot::readBooks() {
         }
         if (!use) break;
         driver_.tap(*use);
-        const auto lowest = std::ranges::min_element(levels);
+        // The heroes' panel may hold fewer than the list read last.
+        driver_.until("the heroes", [&] { return driver_.isShown("layerHero/btnCancelUse"); });
+        std::size_t shown = 0;
+        while (shown < levels.size() && driver_.isShown(fmt::format("layerHero{}/btnSelect", shown + 1))) ++shown;
+        if (shown == 0) break;
+        const auto lowest = std::ranges::min_element(levels.begin(), levels.begin() + static_cast<long>(shown));
         const int slot = static_cast<int>(lowest - levels.begin()) + 1;
         driver_.tap(fmt::format("layerHero{}/btnSelect", slot));
         driver_.until("the heroes to go", [&] { return !driver_.isShown("layerHero/btnCancelUse"); });
@@ -260,9 +274,6 @@ void Bot::readRoster() {
         const bool isThere = std::ranges::any_of(roster_, [&](const Hero& now) { return now.name == hero.name; });
         tally_.heroesLost += isThere ? 0 : 1;
     }
-    std::erase_if(worn_, [&](const auto& entry) {
-        return std::ranges::none_of(roster_, [&](const Hero& hero) { return hero.name == entry.first; });
-    });
 }
 
 /// A skill whenever one is offered, else the first stat on offer.
@@ -302,6 +313,7 @@ void Bot::wearBest() {
             for (const NodePtr& button : driver_.findAll("btnEquip")) {
                 const Box bounds = button->contentBounds();
                 if (std::abs(bounds.centre().y - mark.centre().y) < bounds.height) {
+                    note("wear on hero {}: {}", hero, tile);
                     driver_.tap(bounds.centre());
                     driver_.wait(SETTLE_TIME);
                     break;

@@ -83,8 +83,8 @@ void Bot::goToPlace(const std::string& pt) {
     goToMap();
     const MapPoint& place = knowledge_.data().mapData.at(pt);
     if (place.style == "tavern" && place.id == knowledge_.data().mapData.at(here_).tavern_id) {
-        // The tavern of the region is a button away.
-        driver_.tap("btnTavern");
+        // The tavern of the region is a button away, or a second touch on its point when that is chosen.
+        driver_.tap(driver_.canTap("btnTavern") ? "btnTavern" : pt + "/btnPoint");
         driver_.untilScene("scn_tavern");
         here_ = pt;
         return;

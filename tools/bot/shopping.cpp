@@ -14,6 +14,7 @@ namespace {
 constexpr std::array<std::string_view, 6> SLOTS = {"hat", "body", "hand", "offhand", "shoes", "accessory"};
 /// Coins kept back for hiring after a loss, for each level of the squad.
 constexpr int RESERVE_PER_LEVEL = 150;
+constexpr int BOOK_RESERVE_PER_LEVEL = 400;
 constexpr double FILL_TIME = 1500;
 constexpr int MOST_BOOKS = 20;
 
@@ -85,6 +86,11 @@ int Bot::reserve() const {
     return RESERVE_PER_LEVEL * std::max(2, level_);
 }
 
+/// Books take only what the gear of a squad hired anew would not need.
+int Bot::bookReserve() const {
+    return BOOK_RESERVE_PER_LEVEL * std::max(2, level_);
+}
+
 /// The coins to spare go on the best book on sale.
 void Bot::buyBooks(const std::vector<NodePtr>& names) {
     const GameManager& game = driver_.app().mgr_game;
@@ -98,7 +104,7 @@ void Bot::buyBooks(const std::vector<NodePtr>& names) {
         }
     }
     if (!best) return;
-    for (int bought = 0; coinsShown() - best->price >= reserve() && bought < MOST_BOOKS; ++bought) {
+    for (int bought = 0; coinsShown() - best->price >= bookReserve() && bought < MOST_BOOKS; ++bought) {
         const int coins = coinsShown();
         driver_.tap(fmt::format("layerList/btnBuy:{}", bestRow + 1));
         driver_.wait(FILL_TIME / 3);
