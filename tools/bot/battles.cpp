@@ -22,7 +22,7 @@ constexpr double MOST_BATTLE_TIME = 3'600'000;
 /// A battle that drags on this long is given up.
 constexpr double LONG_BATTLE_TIME = 1'200'000;
 constexpr int QUESTION_FRAMES = 60;
-constexpr double MOSTLY_HEALTHY = 0.7, HALF = 0.5;
+constexpr double MOSTLY_HEALTHY = 0.85, HALF = 0.5;
 constexpr int ACTION_FRAMES = 900;
 constexpr double RESULT_TIME = 2'500;
 
@@ -56,6 +56,10 @@ void Bot::fightHere(const std::string& pt) {
     record.rounds = lastRounds_;
     record.isWon = lastWon_;
     tally_.battles.push_back(record);
+    if (record.isWon && knowledge_.pointLevel(pt) > tally_.furthestLevel) {
+        tally_.furthest = pt;
+        tally_.furthestLevel = knowledge_.pointLevel(pt);
+    }
     note("battle at {} (level {}, squad {} x{}): {} in {} rounds{}", pt, record.fieldLevel, record.squadLevel,
          squadSize_, record.isWon ? "won" : "lost", record.rounds, record.isAuto ? ", auto" : "");
     tally_.coinsFromBattles += std::max(0, coinsShown() - coins);

@@ -21,6 +21,8 @@ constexpr int MOST_BATTLES = 400;
 /// The squad meets a boss only at its level, and an ordinary point from a level below it.
 constexpr int ORDINARY_MARGIN = 0;
 constexpr double MENU_TIME = 500;
+/// Levels below the squad's within which it grinds by choice.
+constexpr int GRINDING_SPAN = 3;
 
 /// "(3/5,1/1)" at the end of a row of the quest log: whether every count has reached its goal.
 bool isFulfilledRow(std::string_view row) {
@@ -159,16 +161,19 @@ std::string Bot::nextBattle() {
     return grind.empty() ? target : grind;
 }
 
-/// A repeatable battle won before within the squad's level: the least fought, then the highest, then the nearest; ""
-/// for none.
+/// A repeatable battle won before within the squad's level, and near it where there is one: the least fought, then the
+/// highest, then the nearest; "" for none.
 std::string Bot::grindingPoint(int level) {
     std::string best;
-    std::tuple<int, int, std::size_t> bestRank;
+    std::tuple<bool, int, int, std::size_t> bestRank;
     for (const MapPoint& point : knowledge_.data().mapData) {
         if (point.style != "battle" || !point.can_repeat || knowledge_.isBoss(point.id)) continue;
         const int pointLevel = knowledge_.pointLevel(point.id);
         if (tries_[point.id] == 0 || pointLevel > level || !isReachable(point.id)) continue;
-        const std::tuple<int, int, std::size_t> rank{tries_[point.id], -pointLevel, route(here_, point.id).size()};
+        // Foes of a point far below the squad grow with it, and not all of them grow gently.
+        const bool isFar = pointLevel < level - GRINDING_SPAN;
+        const std::tuple<bool, int, int, std::size_t> rank{isFar, tries_[point.id], -pointLevel,
+                                                           route(here_, point.id).size()};
         if (best.empty() || rank < bestRank) best = point.id, bestRank = rank;
     }
     return best;

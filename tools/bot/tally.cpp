@@ -67,9 +67,9 @@ bool Summary::meetsBounds() const {
 }
 
 void printTable(std::ostream& out, const std::vector<Tally>& tallies) {
-    out << fmt::format("{:>4} {:>8} {:>7} {:>16} {:>16} {:>12} {:>10} {:>6} {:>8} {:>8} {:>8} {:>7} {:>6}  {}\n",
+    out << fmt::format("{:>4} {:>8} {:>7} {:>16} {:>16} {:>12} {:>10} {:>6} {:>8} {:>8} {:>8} {:>7} {:>6} {:>8}  {}\n",
                        "seed", "finished", "battles", "ordinary won", "won in 3-8 rds", "boss 1st try", "most tries",
-                       "lost", "battle $", "quest $", "spent $", "game h", "real s", "stop");
+                       "lost", "battle $", "quest $", "spent $", "game h", "real s", "furthest", "stop");
     Summary all;
     for (const Tally& tally : tallies) {
         Summary one;
@@ -77,11 +77,11 @@ void printTable(std::ostream& out, const std::vector<Tally>& tallies) {
         all.add(tally);
         const auto [pt, tries] = tally.mostTries();
         out << fmt::format(
-            "{:>4} {:>8} {:>7} {:>16} {:>16} {:>12} {:>10} {:>6} {:>8} {:>8} {:>8} {:>7.1f} {:>6.0f}  {}\n", tally.seed,
-            tally.isFinished ? "yes" : "no", tally.battles.size(), percent(one.ordinaryWon, one.ordinary),
+            "{:>4} {:>8} {:>7} {:>16} {:>16} {:>12} {:>10} {:>6} {:>8} {:>8} {:>8} {:>7.1f} {:>6.0f} {:>8}  {}\n",
+            tally.seed, tally.isFinished ? "yes" : "no", tally.battles.size(), percent(one.ordinaryWon, one.ordinary),
             percent(one.ordinaryInRounds, one.ordinaryWon), percent(one.bossesFirstTry, one.bosses),
             fmt::format("{} {}", tries, pt), tally.heroesLost, tally.coinsFromBattles, tally.coinsFromQuests,
-            tally.coinsSpent, tally.gameMinutes / 60, tally.realSeconds, tally.stop);
+            tally.coinsSpent, tally.gameMinutes / 60, tally.realSeconds, tally.furthest, tally.stop);
     }
     out << fmt::format(
         "\nfinished {}/{}; ordinary battles at their level won {} (bound 85%); won ones lasting {}-{} "

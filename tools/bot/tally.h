@@ -24,7 +24,9 @@ struct BattleRecord {
 struct Tally {
     int seed = 0;
     bool isFinished = false;
-    std::string stop;  ///< Why a game that did not finish stopped.
+    std::string stop;      ///< Why a game that did not finish stopped.
+    std::string furthest;  ///< The point of the highest printed level whose battle was won.
+    int furthestLevel = 0;
     std::vector<BattleRecord> battles;
     int heroesHired = 0, heroesLost = 0;
     int coinsFromBattles = 0, coinsFromQuests = 0, coinsFromSales = 0, coinsSpent = 0;
