@@ -22,6 +22,7 @@ constexpr double MOST_BATTLE_TIME = 3'600'000;
 /// A battle that drags on this long is given up.
 constexpr double LONG_BATTLE_TIME = 1'200'000;
 constexpr int QUESTION_FRAMES = 60;
+constexpr int ENDLESS_WAVES = 5;
 constexpr double MOSTLY_HEALTHY = 0.85, HALF = 0.5;
 constexpr int ACTION_FRAMES = 900;
 constexpr double RESULT_TIME = 2'500;
@@ -71,16 +72,24 @@ bool Bot::playBattle() {
     const double start = driver_.clock().epochSeconds();
     std::optional<Strength> heroesAtStart, foesAtStart;
     bool hasRetreated = false;
+    int waves = 0;
     SceneManager& scenes = driver_.app().scenes;
     while (scenes.overlayName() != "pop_battle_end") {
         const double elapsed = (driver_.clock().epochSeconds() - start) * 1000;
         if (elapsed > MOST_BATTLE_TIME) fail("the battle at {} never ends", here_);
-        const bool isLong = elapsed > LONG_BATTLE_TIME;
+        // An endless battle is left once it has given what the quests ask of it.
+        const bool isLong = elapsed > LONG_BATTLE_TIME || waves >= ENDLESS_WAVES;
         BattleScene* scene = battleScene(driver_);
         if (!scene) fail("the battle went away without a result");
         if (!scenes.overlayName().empty() && !scenes.isChanging()) {
-            // A touch that landed on a unit shows its sheet.
-            if (driver_.canTap("btnClose")) driver_.tap("btnClose");
+            if (scenes.overlayName() == "pop_endless_selection" && driver_.canTap("btnS1")) {
+                // Each wave of an endless battle offers a choice: the first is taken.
+                driver_.tap("btnS1");
+                ++waves;
+            } else if (driver_.canTap("btnClose")) {
+                // A touch that landed on a unit shows its sheet.
+                driver_.tap("btnClose");
+            }
             driver_.step();
             continue;
         }

@@ -170,6 +170,8 @@ std::string Bot::grindingPoint(int level) {
         if (point.style != "battle" || !point.can_repeat || knowledge_.isBoss(point.id)) continue;
         const int pointLevel = knowledge_.pointLevel(point.id);
         if (tries_[point.id] == 0 || pointLevel > level || !isReachable(point.id)) continue;
+        // A point that beats the squad more often than not is no place to grind.
+        if (lossesAt(point.id) * 2 > tries_[point.id]) continue;
         // Foes of a point far below the squad grow with it, and not all of them grow gently.
         const bool isFar = pointLevel < level - GRINDING_SPAN;
         const std::tuple<bool, int, int, std::size_t> rank{isFar, tries_[point.id], -pointLevel,
