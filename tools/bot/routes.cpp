@@ -51,7 +51,14 @@ std::string Bot::partyPointShown() {
 }
 
 void Bot::selectPoint(const std::string& pt) {
-    driver_.tap(pt + "/btnPoint");
+    const std::string button = pt + "/btnPoint";
+    const bool isTavernHere = knowledge_.data().mapData.at(here_).style == "tavern";
+    if (!driver_.canTap(button) && pt != here_ && !isTavernHere && driver_.canTap(here_ + "/btnPoint")) {
+        // The map follows the point chosen: the party's own brings its neighbours back into view.
+        driver_.tap(here_ + "/btnPoint");
+        driver_.wait(FOCUS_TIME);
+    }
+    driver_.tap(button);
     driver_.wait(FOCUS_TIME);
 }
 
