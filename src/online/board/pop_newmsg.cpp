@@ -26,6 +26,8 @@ constexpr double FIELD_MARGIN_X = 4, FIELD_MARGIN_Y = 6;
 constexpr ByteColor FIELD_TEXT_COLOR = {247, 243, 232};
 constexpr int HTTP_OK_FIRST = 200, HTTP_OK_LAST = 299;
 constexpr double PERCENT = 100;
+/// The reward fields hang below the window, which rises by half their height to keep both on a short screen.
+constexpr double REWARD_LIFT = 40;
 constexpr std::array EDITING_BUTTONS = {"btnClose", "btnAttach", "btnPost"};
 
 /// An error page is no answer: only a 2xx status counts.
@@ -56,6 +58,7 @@ void PopNewmsg::create() {
     const bool canReward = canModerate(app);
     tui().node("layerItemReward").isVisible = canReward;
     if (canReward) {
+        tui().node("window").y -= REWARD_LIFT;
         itemId_ = addField("layerRewardItemId", false, InputType::Default);
         itemCount_ = addField("layerRewardItemCount", false, InputType::Number);
     }
