@@ -46,7 +46,9 @@ PopNewmsg::PopNewmsg(App& app) : Screen(app), busy_(std::make_unique<BusyGuard>(
 
 void PopNewmsg::create() {
     loadLayout("pop_newmsg.tui");
-    tui().label("lblNickname").setText(app.mgr_plugin.getGCPlayerName());
+    const std::string nickname = app.mgr_plugin.getGCPlayerName();
+    tui().label("lblNickname").setText(nickname);
+    tui().node("lblFrom").isVisible = !nickname.empty();
     tui().label("lblPic").setText("");
     text_ = addField("layerText", true, InputType::Default);
     text_->setFocus(true);
