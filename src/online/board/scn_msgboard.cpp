@@ -92,7 +92,7 @@ int MsgboardScene::page() const {
 }
 
 bool MsgboardScene::onLayoutEvent(const TuiEvent& event) {
-    if (busy_->isBusy()) return true;
+    if (!busy_ || busy_->isBusy()) return true;
     return Screen::onLayoutEvent(event);
 }
 
@@ -119,7 +119,7 @@ void MsgboardScene::addRows(const List& rows) {
 }
 
 void MsgboardScene::onRowPress(const MsgboardPost& post, const TuiEvent& event) {
-    if (busy_->isBusy() || event.phase != TuiPhase::Ended || !event.target) return;
+    if (!busy_ || busy_->isBusy() || event.phase != TuiPhase::Ended || !event.target) return;
     auto* button = dynamic_cast<TuiButton*>(event.target.get());
     if (!button) return;
     if (event.id == "btnShowPic") return openOverlay(app, "pop_image_viewer", ImageViewerParams{post.img});
