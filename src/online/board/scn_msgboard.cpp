@@ -68,6 +68,10 @@ void MsgboardScene::create() {
     pages_->load(1);
 }
 
+void MsgboardScene::hide(ScenePhase phase) {
+    if (phase == ScenePhase::Will) rows_->cancelDownloads();
+}
+
 void MsgboardScene::destroy() {
     pages_.reset();
     app.conn.abort("msgboard_op");

@@ -24,6 +24,8 @@ public:
     ~MsgboardScene() override;
 
     void create() override;
+    /// Leaving ends the pictures' downloads at once, before the board has faded out.
+    void hide(ScenePhase phase) override;
     void destroy() override;
 
     /// Loads and shows the page that is shown now.

@@ -65,6 +65,9 @@ struct Download {
     LoopbackServer::Answer answer;
     bool isStored = false;
 };
+void PrintTo(const Download& value, std::ostream* out) {
+    *out << value.name;
+}
 
 class PictureDownloadTest : public BoardTest, public testing::WithParamInterface<Download> {};
 

@@ -14,6 +14,9 @@ struct Failure {
     Reach reach;
     LoopbackServer::Answer answer;
 };
+void PrintTo(const Failure& value, std::ostream* out) {
+    *out << value.name;
+}
 
 class BoardFailureTest : public BoardTest, public testing::WithParamInterface<Failure> {
 protected:
@@ -154,6 +157,9 @@ struct ClaimReply {
     LoopbackServer::Answer answer;
     bool isGranted = false;
 };
+void PrintTo(const ClaimReply& value, std::ostream* out) {
+    *out << value.name;
+}
 
 class ClaimTest : public BoardTest, public testing::WithParamInterface<ClaimReply> {};
 

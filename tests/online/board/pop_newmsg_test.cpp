@@ -173,6 +173,9 @@ struct Refusal {
     Reach reach;
     LoopbackServer::Answer answer;
 };
+void PrintTo(const Refusal& value, std::ostream* out) {
+    *out << value.name;
+}
 
 std::string refusalName(const testing::TestParamInfo<Refusal>& info) {
     return info.param.name;
