@@ -10,7 +10,8 @@ namespace gm {
 struct ConnEvent;
 
 /// The picture is uploaded as soon as it is chosen, under a name of its own that begins with the player's id; the
-/// post then names it. From sending the post until its answer every press is ignored, so a post goes out once.
+/// post then names it. That id is the only login there is, and every reader of the board sees it in the name.
+/// From sending the post until its answer every press is ignored, so a post goes out once.
 class PopNewmsg : public Screen {
 public:
     static constexpr double TEXT_SIZE = 16;
