@@ -18,12 +18,12 @@ namespace {
 constexpr int FIRST_PAGE = 1;
 constexpr std::string_view BLANK = " ";
 
+}  // namespace
+
 bool isSuccessStatus(int status) {
     constexpr int FIRST_SUCCESS = 200, LAST_SUCCESS = 299;
     return status >= FIRST_SUCCESS && status <= LAST_SUCCESS;
 }
-
-}  // namespace
 
 ServerList::ServerList(App& app, TuiObject& layout, Options options)
     : app_(app), layout_(layout), options_(std::move(options)) {}

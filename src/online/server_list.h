@@ -79,6 +79,9 @@ private:
     Lifetime lifetime_;  ///< Renewed by each load, so that only the newest load's reply is handled.
 };
 
+/// 200-299: a reply that the server means.
+bool isSuccessStatus(int status);
+
 /// Puts the flag of a country code into the holder, only when the code is two ASCII letters and its picture exists.
 void showFlag(App& app, TuiObject& holder, std::string_view country);
 

@@ -3,6 +3,7 @@
 
 #include "base/error.h"
 #include "command_line.h"
+#include "gallery/canned_server.h"
 #include "gallery/contact_sheet.h"
 #include "gallery/pages.h"
 #include "platform/scenes.h"
@@ -23,7 +24,8 @@ std::vector<GalleryPage> pagesMatching(const std::string& pattern) {
     return pages;
 }
 
-void shoot(const GalleryPage& page, const LaunchOptions& options, const Path& picture) {
+void shoot(const GalleryPage& page, LaunchOptions options, const Path& picture) {
+    if (page.usesServer) options.server = CannedServer::shared().url();
     Driver driver(options);
     page.open(driver);
     if (page.needsSettling) {
