@@ -7,6 +7,7 @@
 #include "game/ui/navigation.h"
 #include "game/ui/scene_params.h"
 #include "online/online_test.h"
+#include "platform/scenes.h"
 
 namespace gm {
 
@@ -36,8 +37,9 @@ inline std::string page(const std::vector<ListingJson>& listings) {
     return json + "]";
 }
 
+/// Its helpers are public, so that tables of cases can hold steps.
 class MarketTest : public OnlineFixture {
-protected:
+public:
     explicit MarketTest(Reach reach = Reach::Loopback) : OnlineFixture(reach) {}
 
     std::string me() { return app().mgr_plugin.getGCPlayerID(); }
@@ -61,10 +63,6 @@ protected:
             names.push_back(dynamic_cast<const TuiLabel&>(*node).getText());
         }
         return names;
-    }
-    bool isShownAt(const std::string& path) {
-        const std::vector<NodePtr> nodes = findAll(path);
-        return !nodes.empty() && nodes.front()->isVisible;
     }
 };
 

@@ -59,7 +59,10 @@ TuiPtr PopMarketLog::newRow(const MarketLogEntry& entry, const TuiListener& list
 }
 
 void PopMarketLog::onPress(std::string_view id, TuiObject&) {
-    if (id == "btnClose") return closeOverlay(app, QUICK_CLOSE_TIME);
+    if (id != "btnClose") return;
+    // A log that the player has closed says nothing more, even while it fades out.
+    app.conn.abort("market_log");
+    closeOverlay(app, QUICK_CLOSE_TIME);
 }
 
 }  // namespace gm
