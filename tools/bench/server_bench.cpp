@@ -249,7 +249,7 @@ void costRatio(benchmark::State& state, Servers& servers, const Endpoint& endpoi
     for (auto _ : state) {
         const double few = medianTime(servers.few().port(), endpoint);
         const double many = medianTime(servers.many().port(), endpoint);
-        reportFigure(state, many / few, "times the cost at 1,000");
+        reportFigure(state, many / few, "times the cost");
     }
     keepAtMost(state, MOST_COST_RATIO);
 }
@@ -257,7 +257,9 @@ void costRatio(benchmark::State& state, Servers& servers, const Endpoint& endpoi
 bool registerServerBenchmarks() {
     const auto servers = std::make_shared<Servers>();
     for (const Endpoint& endpoint : endpoints()) {
-        const std::string rows = endpoint.name.starts_with("market_list") ? "100,000 listings" : "10,000 players";
+        const bool isMarket = endpoint.name == "market_list";
+        const std::string rows = isMarket ? "100k listings" : "10k players";
+        const std::string ratio = isMarket ? "100k over 1k listings" : "10k over 1k players";
         benchmark::RegisterBenchmark(fmt::format("{}, {}: rate", endpoint.name, rows).c_str(),
                                      [servers, endpoint](benchmark::State& state) { rate(state, *servers, endpoint); })
             ->Iterations(1)
@@ -268,7 +270,7 @@ bool registerServerBenchmarks() {
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(
-            fmt::format("{}, {} over 1,000", endpoint.name, rows).c_str(),
+            fmt::format("{}, {}", endpoint.name, ratio).c_str(),
             [servers, endpoint](benchmark::State& state) { costRatio(state, *servers, endpoint); })
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);

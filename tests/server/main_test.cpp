@@ -1,4 +1,4 @@
-// The server program killed in the middle of its work keeps every write that it confirmed.
+// The server program: its settings file, and killed in the middle of its work, every write that it confirmed.
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -20,7 +20,7 @@ constexpr auto LOAD_BEFORE_KILL = std::chrono::milliseconds(800);
 /// gravenmoor-server as a child process, which prints its address on its first line.
 class ServerProcess {
 public:
-    explicit ServerProcess(const Path& data) {
+    ServerProcess(const Path& data, std::vector<std::string> options) {
         int pipeEnds[2];
         if (pipe(pipeEnds) != 0) fail("no pipe");
         posix_spawn_file_actions_t actions;
@@ -28,11 +28,10 @@ public:
         posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        const std::string folder = data.string();
-        const std::string password(TEST_CLOUD_PASSWORD);
-        std::vector<char*> arguments = {const_cast<char*>(SERVER_PROGRAM),   const_cast<char*>("--data"),
-                                        const_cast<char*>(folder.c_str()),   const_cast<char*>("--cloud-password"),
-                                        const_cast<char*>(password.c_str()), nullptr};
+        options.insert(options.begin(), {SERVER_PROGRAM, "--data", data.string()});
+        std::vector<char*> arguments;
+        for (std::string& option : options) arguments.push_back(option.data());
+        arguments.push_back(nullptr);
         const int error = posix_spawn(&pid_, SERVER_PROGRAM, &actions, nullptr, arguments.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
         close(pipeEnds[1]);
@@ -84,11 +83,24 @@ Confirmed writeUntilKilled(int port, int writer, const std::atomic<bool>& isKill
     return confirmed;
 }
 
-TEST(DurabilityTest, KillingTheServerUnderLoadLosesNothingThatItConfirmed) {
+TEST(ServerProgramTest, TakesItsSecretsAndBansFromTheSettingsFileOfItsDataFolder) {
+    ScratchFolder data;
+    putFile(data.path() / "settings.json",
+            R"({"admin_key": "file-key", "cloud_password": "filepw", "banned": ["Android_b"]})");
+    ServerProcess server(data.path(), {});
+    Player player(server.port());
+    ASSERT_EQ(player.upload("/cloud_sync", {{"appid", "1"}, {"gc_id", "Android_a"}}, "saved").body, "1");
+    EXPECT_EQ(player.get("/cloud_get", {{"appid", "1"}, {"gc_id", "Android_a"}, {"pswd", "filepw"}}).body, "saved");
+    EXPECT_EQ(player.post("/msgboard_new", {{"gc_id", "DEVELOPER"}, {"text", "hi"}, {"admin_key", "file-key"}}).body,
+              "1");
+    EXPECT_EQ(player.post("/remote_state", {{"gc_id", "Android_b"}}).json()["ret"], Value("2"));
+}
+
+TEST(ServerProgramTest, KillingItUnderLoadLosesNothingThatItConfirmed) {
     ScratchFolder data;
     std::vector<Confirmed> confirmed(WRITERS);
     {
-        ServerProcess server(data.path());
+        ServerProcess server(data.path(), {"--cloud-password", std::string(TEST_CLOUD_PASSWORD)});
         std::atomic<bool> isKilled = false;
         std::vector<std::thread> writers;
         for (int i = 0; i < WRITERS; ++i) {
@@ -100,7 +112,7 @@ TEST(DurabilityTest, KillingTheServerUnderLoadLosesNothingThatItConfirmed) {
         for (std::thread& writer : writers) writer.join();
     }
 
-    ServerProcess restarted(data.path());
+    ServerProcess restarted(data.path(), {"--cloud-password", std::string(TEST_CLOUD_PASSWORD)});
     Player player(restarted.port());
     std::size_t writes = 0;
     std::set<std::string> posted;
