@@ -1,0 +1,44 @@
+// What every handler works with, and the table of routes that it fills.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "server/content.h"
+#include "server/database.h"
+#include "server/game_server.h"
+#include "server/request.h"
+
+namespace gm {
+
+struct Context {
+    const ServerOptions& options;
+    Database& db;
+    const Content& content;
+    Path pictures;  ///< Where uploaded pictures are kept.
+};
+
+using Handler = std::function<Reply(const Context&, const Query&)>;
+
+struct Route {
+    enum Method { GET, POST };
+    Method method;
+    std::string path;
+    Handler handler;
+};
+using Routes = std::vector<Route>;
+
+void addStateRoutes(Routes& routes);
+void addMarketRoutes(Routes& routes);
+void addArenaRoutes(Routes& routes);
+void addBoardRoutes(Routes& routes);
+void addEventRoutes(Routes& routes);
+
+/// Unix seconds.
+std::int64_t nowSeconds();
+/// "2024-05-01 13:45:00", in UTC.
+std::string timeText(std::int64_t seconds);
+
+}  // namespace gm
