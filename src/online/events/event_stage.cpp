@@ -18,8 +18,8 @@ namespace {
 
 constexpr int FIRST_SUCCESS = 200;
 constexpr int LAST_SUCCESS = 299;
-/// What every career of the game holds, and no role can do without.
-constexpr std::array<std::string_view, 5> CAREER_FIELDS = {"sprite", "max_hp", "max_ap", "move", "speed"};
+/// The numbers that every career of the game holds, and no role can do without.
+constexpr std::array<std::string_view, 4> CAREER_NUMBERS = {"max_hp", "max_ap", "move", "speed"};
 
 bool isSuccess(const ConnEvent& reply) {
     return reply.ret == CONN_OK && reply.status >= FIRST_SUCCESS && reply.status <= LAST_SUCCESS;
@@ -70,11 +70,9 @@ EventStage EventStage::parse(const Value& record, std::string where) {
             .record = record};
 }
 
-std::optional<EventsPage> parseEventsPage(const ConnEvent& reply) {
-    if (!isSuccess(reply)) return {};
-    const Value& body = reply.responseObj;
-    const Value& list = body["list"];
-    const Value& rec = body["rec"];
+std::optional<EventsPage> parseEventsPage(const Value& reply) {
+    const Value& list = reply["list"];
+    const Value& rec = reply["rec"];
     // An empty object stands for an empty list, since JSON readers cannot tell them apart.
     if (!list.isList() || !rec.isRecord() || !rec["count"].toNumber()) return {};
     EventsPage page{.current = rec["current"], .count = rec["count"]};
@@ -98,8 +96,9 @@ std::optional<CareerRecord> parseServerCareer(std::string_view id, const ConnEve
                                               const std::function<bool(const std::string&)>& hasSpriteData) {
     if (!isSuccess(reply) || !reply.responseObj.isRecord()) return {};
     const Value& body = reply.responseObj;
-    for (std::string_view field : CAREER_FIELDS) {
-        if (body[field].isAbsent()) return {};
+    if (!body["sprite"].isText()) return {};
+    for (std::string_view field : CAREER_NUMBERS) {
+        if (!body[field].toNumber()) return {};
     }
     try {
         CareerRecord career = CareerRecord::parse(std::string(id), Fields(body, fmt::format("get_career: {}", id)));

@@ -47,8 +47,8 @@ struct EventsPage {
     Value current, count;  ///< As the star label shows them.
 };
 
-/// Nothing for a failure, an error status, or a reply without `list` or `rec`. Malformed events are left out.
-std::optional<EventsPage> parseEventsPage(const ConnEvent& reply);
+/// Nothing for a reply without `list` or `rec`. Malformed events are left out.
+std::optional<EventsPage> parseEventsPage(const Value& reply);
 
 /// The number of pages: at least one, and no empty page after a full last one.
 int pageTotal(double count, int pageSize);

@@ -57,6 +57,27 @@ void EventsScene::create() {
     // Nothing beneath the open detail reacts.
     tui().node("bgDetail").onTouch = [](const TouchEvent&) { return true; };
 
+    // The loading layer stays over the empty grid until a page arrives, saying whether the server is being asked or
+    // has failed.
+    pages_ = std::make_unique<ServerList>(
+        app, tui(),
+        ServerList::Options{.key = PAGE_REQUEST,
+                            .method = ConnMethod::GET,
+                            .params =
+                                [&app = app] {
+                                    return Record{{"ver", app.cfg.ver()}, {"gc_id", app.mgr_plugin.getGCPlayerID()}};
+                                },
+                            .clear = [this] { list_->clear(); },
+                            .rowsOf = [this](const Value& reply) { return checkPage(reply); },
+                            .addRows = [this](const List& rows) { showPage(rows); },
+                            .onLoad =
+                                [this](int page) {
+                                    tui().label("lblStar").setTextParams({UNKNOWN, UNKNOWN});
+                                    tui().node("layerLoading").isVisible = true;
+                                    tui().label("lblPage").setText(std::to_string(page));
+                                },
+                            .disablesNext = false,
+                            .timeout = {}});
     update(std::max(1, params_.curPage));
     hideDetail();
 }
@@ -70,7 +91,7 @@ void EventsScene::hide(ScenePhase phase) {
 }
 
 void EventsScene::destroy() {
-    app.conn.abort(PAGE_REQUEST);
+    pages_.reset();
     app.mgr_game.prepareHide();
     if (list_) list_->clear(), list_->uninit(), list_->removeSelf();
     if (detailList_) detailList_->clear(), detailList_->view().uninit();
@@ -80,39 +101,24 @@ void EventsScene::destroy() {
 void EventsScene::update(int page) {
     if (page == 1 && page_ == 1) return;
     if (maxpage_ && page > page_ && page_ >= *maxpage_) return;
-    tui().label("lblStar").setTextParams({UNKNOWN, UNKNOWN});
-    showPageState("text.connect");
-    list_->clear();
-    tui().label("lblPage").setText(std::to_string(page));
     page_ = page;
     // A new page cancels the one that is still on its way, so a reply is always that of the page shown.
-    app.conn.request(lifetime(),
-                     {.key = PAGE_REQUEST,
-                      .params = {{"page", page}, {"ver", app.cfg.ver()}, {"gc_id", app.mgr_plugin.getGCPlayerID()}},
-                      .event = [this](const ConnEvent& reply) { onPage(reply); }});
+    pages_->load(page);
     app.mgr_game.updateHud(tui().node("layerHud"));
 }
 
-/// The loading layer stays over the empty grid until a page arrives; it says whether the server is being asked or
-/// has failed.
-void EventsScene::showPageState(const std::string& textKey) {
-    TuiObject& loading = tui().node("layerLoading");
-    loading.isVisible = true;
-    loading.label("lblStateText").setText(text(textKey));
+List EventsScene::checkPage(const Value& reply) {
+    arrived_ = parseEventsPage(reply);
+    if (!arrived_) fail("get_events: the reply holds no list and record of the count");
+    return reply["list"].asList();
 }
 
-void EventsScene::onPage(const ConnEvent& reply) {
-    if (reply.ret == CONN_PROGRESS) return;
-    std::optional<EventsPage> events = parseEventsPage(reply);
-    if (!events) {
-        app.mgr_game.showtip("tip.server_failed");
-        return showPageState("text.connect_failed");
-    }
+void EventsScene::showPage(const List& rows) {
     tui().node("layerLoading").isVisible = false;
-    for (EventStage& event : events->list) list_->add(std::move(event));
-    tui().label("lblStar").setTextParams({events->current, events->count});
-    pageCount_ = std::max(pageCount_, static_cast<int>(events->list.size()));
-    maxpage_ = pageTotal(events->count.toNumber().value_or(0), pageCount_);
+    for (EventStage& event : arrived_->list) list_->add(std::move(event));
+    tui().label("lblStar").setTextParams({arrived_->current, arrived_->count});
+    pageCount_ = std::max(pageCount_, static_cast<int>(rows.size()));
+    maxpage_ = pageTotal(arrived_->count.toNumber().value_or(0), pageCount_);
     tui().label("lblPage").setText(fmt::format("{}/{}", page_, *maxpage_));
 }
 

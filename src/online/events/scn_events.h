@@ -5,10 +5,9 @@
 #include "game/overlays/item_detail.h"
 #include "game/ui/screen.h"
 #include "online/events/event_stage.h"
+#include "online/server_list.h"
 
 namespace gm {
-
-struct ConnEvent;
 
 /// Where Close leads, and the page to show first. The world map and the tavern open the scene with ReturnTo, and a
 /// won event battle comes back with BattleReturnParams; both are read into these.
@@ -42,8 +41,9 @@ public:
 
 private:
     void onPress(std::string_view id, TuiObject& node) override;
-    void showPageState(const std::string& textKey);
-    void onPage(const ConnEvent& reply);
+    /// Checks a reply and keeps what it holds beside its events.
+    List checkPage(const Value& reply);
+    void showPage(const List& rows);
 
     // The rows, in event_rows.cpp
     TuiPtr onItemCreate(const EventStage& event, const TuiListener& listener);
@@ -65,7 +65,9 @@ private:
     int page_ = 0;
     int pageCount_ = PAGE_SIZE;
     std::optional<int> maxpage_;
+    std::optional<EventsPage> arrived_;
     bool isClosed_ = false;
+    std::unique_ptr<ServerList> pages_;
     std::shared_ptr<CustomList<EventStage>> list_;
     std::unique_ptr<ItemDetailList> detailList_;
     GroupPtr loopBG_;
