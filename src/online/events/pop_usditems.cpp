@@ -10,7 +10,7 @@
 namespace gm {
 namespace {
 
-constexpr double ROW_HEIGHT = 52;
+constexpr double ROW_HEIGHT = 60;
 /// From the price label's right edge to the middle of the token icon.
 constexpr double TOKEN_ICON_GAP = 12;
 constexpr const char* ADVERT_ICON = "icon_watchad";

@@ -67,13 +67,18 @@ void EventsScene::create() {
                                 [&app = app] {
                                     return Record{{"ver", app.cfg.ver()}, {"gc_id", app.mgr_plugin.getGCPlayerID()}};
                                 },
-                            .clear = [this] { list_->clear(); },
+                            .clear =
+                                [this] {
+                                    list_->clear();
+                                    tui().node("sprWait").isVisible = false;
+                                },
                             .rowsOf = [this](const Value& reply) { return checkPage(reply); },
                             .addRows = [this](const List& rows) { showPage(rows); },
                             .onLoad =
                                 [this](int page) {
                                     tui().label("lblStar").setTextParams({UNKNOWN, UNKNOWN});
                                     tui().node("layerLoading").isVisible = true;
+                                    tui().node("sprWait").isVisible = true;
                                     tui().label("lblPage").setText(std::to_string(page));
                                 },
                             .disablesNext = false,
