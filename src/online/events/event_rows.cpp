@@ -15,7 +15,7 @@
 namespace gm {
 namespace {
 
-constexpr double ROW_HEIGHT = 236;
+constexpr double ROW_HEIGHT = 252;
 constexpr double PICTURE_SIZE = 56;
 constexpr double CAREER_GAP = 18;
 constexpr int CAREERS_A_LINE = 2;
