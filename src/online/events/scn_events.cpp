@@ -35,7 +35,13 @@ void EventsScene::create() {
     loopBG_->alpha = LOOP_ALPHA;
     tui().node("layerLoopBG").insert(loopBG_);
     tui().node("layerStarIcon").insert(app.mgr_game.newItemSprite(STAR_ICON));
+    addLists();
+    pages_ = newPages();
+    update(std::max(1, params_.curPage));
+    hideDetail();
+}
 
+void EventsScene::addLists() {
     TuiObject& holder = tui().node("layerList");
     list_ = holder.add<CustomList<EventStage>>(
         app, CustomListOptions{.size = {LIST_WIDTH, app.display.contentSize().height * LIST_HEIGHT_SHARE},
@@ -56,35 +62,35 @@ void EventsScene::create() {
         [this](const TuiEvent& event) { return onLayoutEvent(event); });
     // Nothing beneath the open detail reacts.
     tui().node("bgDetail").onTouch = [](const TouchEvent&) { return true; };
+}
 
-    // The loading layer stays over the empty grid until a page arrives, saying whether the server is being asked or
-    // has failed.
-    pages_ = std::make_unique<ServerList>(
+/// The loading layer stays over the empty grid until a page arrives, saying whether the server is being asked or has
+/// failed.
+std::unique_ptr<ServerList> EventsScene::newPages() {
+    const auto params = [&app = app] {
+        return Record{{"ver", app.cfg.ver()}, {"gc_id", app.mgr_plugin.getGCPlayerID()}};
+    };
+    const auto clear = [this] {
+        list_->clear();
+        tui().node("sprWait").isVisible = false;
+    };
+    const auto onLoad = [this](int page) {
+        tui().label("lblStar").setTextParams({UNKNOWN, UNKNOWN});
+        tui().node("layerLoading").isVisible = true;
+        tui().node("sprWait").isVisible = true;
+        tui().label("lblPage").setText(std::to_string(page));
+    };
+    return std::make_unique<ServerList>(
         app, tui(),
         ServerList::Options{.key = PAGE_REQUEST,
                             .method = ConnMethod::GET,
-                            .params =
-                                [&app = app] {
-                                    return Record{{"ver", app.cfg.ver()}, {"gc_id", app.mgr_plugin.getGCPlayerID()}};
-                                },
-                            .clear =
-                                [this] {
-                                    list_->clear();
-                                    tui().node("sprWait").isVisible = false;
-                                },
+                            .params = params,
+                            .clear = clear,
                             .rowsOf = [this](const Value& reply) { return checkPage(reply); },
                             .addRows = [this](const List& rows) { showPage(rows); },
-                            .onLoad =
-                                [this](int page) {
-                                    tui().label("lblStar").setTextParams({UNKNOWN, UNKNOWN});
-                                    tui().node("layerLoading").isVisible = true;
-                                    tui().node("sprWait").isVisible = true;
-                                    tui().label("lblPage").setText(std::to_string(page));
-                                },
+                            .onLoad = onLoad,
                             .disablesNext = false,
                             .timeout = {}});
-    update(std::max(1, params_.curPage));
-    hideDetail();
 }
 
 void EventsScene::show(ScenePhase phase) {

@@ -41,6 +41,8 @@ public:
 
 private:
     void onPress(std::string_view id, TuiObject& node) override;
+    void addLists();
+    std::unique_ptr<ServerList> newPages();
     /// Checks a reply and keeps what it holds beside its events.
     List checkPage(const Value& reply);
     void showPage(const List& rows);
