@@ -57,18 +57,21 @@ void PopCraftRemote::create() {
     tui().node("btnClose").toFront();
 
     // Sent once the overlay is whole: a game without a server answers before the request returns.
+    isWaiting_ = true;
     app.conn.request(lifetime(), {.key = REQUEST,
                                   .params = {{"gc_id", app.mgr_plugin.getGCPlayerID()}, {"store", remote_.store}},
                                   .event = [this](const ConnEvent& reply) { onReply(reply); }});
 }
 
 void PopCraftRemote::destroy() {
-    app.conn.abort(REQUEST);
+    // Only a request of its own: another store may have sent one since.
+    if (isWaiting_) app.conn.abort(REQUEST);
     PopCraft::destroy();
 }
 
 void PopCraftRemote::onReply(const ConnEvent& reply) {
     if (reply.ret == CONN_PROGRESS) return;
+    isWaiting_ = false;
     tui().node("layerLoading").isVisible = false;
     std::optional<std::vector<CraftRecipe>> recipes = parseRemoteRecipes(reply);
     if (!recipes) return;

@@ -26,6 +26,7 @@ private:
     void onReply(const ConnEvent& reply);
 
     Params remote_;
+    bool isWaiting_ = false;
 };
 
 }  // namespace gm
