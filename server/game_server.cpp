@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <sys/socket.h>
+
 #include <chrono>
 #include <thread>
 
@@ -39,6 +41,7 @@ Routes allRoutes() {
     addMarketRoutes(routes);
     addArenaRoutes(routes);
     addBoardRoutes(routes);
+    addEventRoutes(routes);
     return routes;
 }
 
@@ -63,12 +66,21 @@ public:
         : options_(std::move(options)),
           db_(databaseFile(options_)),
           content_(contentFolder(options_)),
-          context_{options_, db_, content_, picturesFolder(options_)} {
+          context_{options_, db_, content_, picturesFolder(options_), contentFolder(options_) / "pictures"} {
         seedArena(db_, content_);
+        seedEvents(db_, content_);
         const std::size_t threads = static_cast<std::size_t>(std::max(1, options_.threads));
         http_.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
         http_.set_payload_max_length(BODY_LIMIT);
         http_.set_keep_alive_max_count(KEEP_ALIVE_REQUESTS);
+        // Without the library's SO_REUSEPORT, so that a second server on the port fails instead of taking half of
+        // the requests to a database of its own.
+        http_.set_socket_options([](int socket) {
+            const int yes = 1;
+            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        });
+        // Replies are small: sent at once, they do not wait for the acknowledgement of the last one.
+        http_.set_tcp_nodelay(true);
         for (Route& route : allRoutes()) add(std::move(route));
 
         if (options_.port == 0) {
