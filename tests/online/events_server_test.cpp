@@ -1,9 +1,12 @@
 // The events mode, the token shop and the arena's shop against the real game server, by touch.
 #include "base/json.h"
+#include "battle/field/battle_field.h"
+#include "battle/scene/scn_battle.h"
 #include "common/mgr_lang.h"
 #include "common/mgr_plugin.h"
 #include "common/mgr_settings.h"
 #include "common/ui/ui_label.h"
+#include "drive/battle_setup.h"
 #include "game/overlays/overlay_test.h"
 #include "game/ui/scene_params.h"
 #include "online/events/usd_items.h"
@@ -64,7 +67,13 @@ TEST_F(EventsServerTest, AnEventIsFoughtOnAutoAndItsWinIsCounted) {
 
     tap(fmt::format("layerList/row:{}/btnBattle", row));
     untilScene("scn_battle");
-    tap("btnAuto");
+    // An event offers no auto battle, so it is switched on as the console does, once the rounds have begun.
+    until("the rounds to begin", [this] {
+        const BattleScene* battle = battleScene(*this);
+        return battle && battle->battleState() >= S_ROUND_BEGAN;
+    });
+    app().cst.AUTO = true;
+    battleField(*this).resetAuto(true);
     untilOverlay("pop_battle_end");
     EXPECT_EQ(game().battlesWon(), 1);
     tap("btnClose");
@@ -99,7 +108,8 @@ TEST_F(EventsServerTest, ATokenIsEarnedByAnAdvertAndSpentInTheShop) {
 
 TEST_F(EventsServerTest, TheArenaShopListsTheServersRecipes) {
     std::vector<std::string> hats;
-    for (const Value& recipe : serverContent("recipes.json")["arena"].asList()) {
+    const Value recipes = serverContent("recipes.json");
+    for (const Value& recipe : recipes["arena"].asList()) {
         const ItemKey product(recipe["item_id"].asText());
         if (game().getItemData(product)->style == "hat") hats.push_back(game().getItemName(product));
     }

@@ -43,8 +43,12 @@ TuiPtr EventsScene::onItemCreate(const EventStage& event, const TuiListener& lis
     row->node("sprElite").isVisible = event.is_elite;
     row->label("lblCompleted").setTextParams({event.completed_count});
     row->label("lblLevel").setTextParams({event.level});
-    row->label("lblPrice").setText(event.price > 0 ? formatNumber(event.price) : text("caption.free"));
-    row->node("sprCoin").isVisible = event.price > 0;
+    TuiLabel& price = row->label("lblPrice");
+    TuiObject& coin = row->node("sprCoin");
+    price.setText(event.price > 0 ? formatNumber(event.price) : text("caption.free"));
+    coin.isVisible = event.price > 0;
+    // Without its coin, "free" takes the coin's place.
+    if (!coin.isVisible) price.x = coin.x - coin.width() / 2;
     row->node("asLabel_new").isVisible = !isOwn && event.isNew(static_cast<double>(app.clock.epochSeconds()));
     row->label("lblTitle").setText(event.title(app.mgr_lang.getLang()));
     showPicture(*row, event);
