@@ -5,7 +5,7 @@
 namespace gm {
 namespace {
 
-class EventBattleTest : public EventsTest {
+class EventBattleTest : public EventsSceneTest {
 protected:
     EventBattleTest() {
         heroes = {{"k1", hire("c_knight")}, {"k2", hire("c_knight")}, {"r1", hire("c_ranger")}};

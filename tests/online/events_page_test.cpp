@@ -36,7 +36,7 @@ TEST(EventPages, ARepliesWithoutListOrCountIsNoPage) {
     EXPECT_EQ(page->count.toNumber(), 9);
 }
 
-TEST_F(EventsTest, PrevAndNextStayWithinThePagesThatTheCountGives) {
+TEST_F(EventsSceneTest, PrevAndNextStayWithinThePagesThatTheCountGives) {
     List events;
     for (int id = 1; id <= 8; ++id) events.emplace_back(event(id));
     answerPage(events, 17);
@@ -64,7 +64,7 @@ TEST_F(EventsTest, PrevAndNextStayWithinThePagesThatTheCountGives) {
     EXPECT_EQ(pagesAsked(), (std::vector{1, 2, 3, 2, 1, 2}));
 }
 
-TEST_F(EventsTest, BeforeTheFirstReplyNextLoadsTheNextPage) {
+TEST_F(EventsSceneTest, BeforeTheFirstReplyNextLoadsTheNextPage) {
     server.answer("/get_events", {.body = page({event(1)}, 1), .delayMs = 1500});
     gotoScene(app(), "scn_events", ReturnTo{.nextScene = "scn_tavern"});
     untilScene("scn_events");
@@ -75,7 +75,7 @@ TEST_F(EventsTest, BeforeTheFirstReplyNextLoadsTheNextPage) {
     EXPECT_EQ(text("lblPage"), "2/1");
 }
 
-TEST_F(EventsTest, ARowShowsTheEventAsItsCreatorAndTheClockSeeIt) {
+TEST_F(EventsSceneTest, ARowShowsTheEventAsItsCreatorAndTheClockSeeIt) {
     const double now = static_cast<double>(app().clock.epochSeconds());
     const std::string me = app().mgr_plugin.getGCPlayerID();
     answerPage({event(1, {{"cid", me}, {"createtime", now}}),
@@ -118,7 +118,7 @@ TEST_F(EventsTest, ARowShowsTheEventAsItsCreatorAndTheClockSeeIt) {
     EXPECT_EQ(lang("event.title"), "The Drowned Lantern");
 }
 
-TEST_F(EventsTest, OnlyPicturesOnTheWebAreFetched) {
+TEST_F(EventsSceneTest, OnlyPicturesOnTheWebAreFetched) {
     const auto picture = readFile(builtInResources() / "images/ui/slot.png");
     ASSERT_TRUE(picture);
     server.answer("/pictures/lantern.png", {.body = *picture});
@@ -138,7 +138,7 @@ TEST_F(EventsTest, OnlyPicturesOnTheWebAreFetched) {
     EXPECT_EQ(paths, (std::vector<std::string>{"/get_events", "/pictures/lantern.png"}));
 }
 
-TEST_F(EventsTest, ABadAnswerLeavesTheEmptyGridTheMessageAndAWayOut) {
+TEST_F(EventsSceneTest, ABadAnswerLeavesTheEmptyGridTheMessageAndAWayOut) {
     FaultyServer faulty(app(), server, {"get_events"});
     std::vector<ServerFault> faults = serverFaults(page({event(1)}, 1));
     faults.push_back({"no count", ServerFault::Kind::Answers, {.body = R"({"list": [{"id": 1, "level": 1}]})"}});
@@ -165,7 +165,7 @@ TEST_F(EventsTest, ABadAnswerLeavesTheEmptyGridTheMessageAndAWayOut) {
     }
 }
 
-TEST_F(EventsTest, AWonEventBattleLeadsBackToItsPageAndCloseWhereItLedBefore) {
+TEST_F(EventsSceneTest, AWonEventBattleLeadsBackToItsPageAndCloseWhereItLedBefore) {
     answerPage({event(1)}, 30);
     openEvents(BattleReturnParams{.nextScene = "scn_map", .curPage = 3});
     EXPECT_EQ(pagesAsked(), std::vector{3});
@@ -174,7 +174,7 @@ TEST_F(EventsTest, AWonEventBattleLeadsBackToItsPageAndCloseWhereItLedBefore) {
     untilScene("scn_map");
 }
 
-TEST_F(EventsTest, TheRewardButtonShowsTheFirstAwardOverEverything) {
+TEST_F(EventsSceneTest, TheRewardButtonShowsTheFirstAwardOverEverything) {
     answerPage({event(1, {{"awards", "sword_1:1|potion_1:3"}}), event(2, {{"awards", ""}})}, 2);
     openEvents();
     EXPECT_FALSE(isShown("layerDetail"));

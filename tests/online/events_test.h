@@ -10,7 +10,7 @@
 
 namespace gm {
 
-class EventsTest : public WithLoopbackServer, public CraftTest {
+class EventsSceneTest : public WithLoopbackServer, public CraftTest {
 protected:
     /// Keeps what it was opened with.
     class BattleStandIn : public Screen {
@@ -21,7 +21,7 @@ protected:
         void create() override {}
     };
 
-    EventsTest() : CraftTest({.server = server.url}) {
+    EventsSceneTest() : CraftTest({.server = server.url}) {
         app().scenes.add("scn_battle", [this](const std::any& params) {
             return std::make_unique<BattleStandIn>(app(), battles, std::any_cast<BattleSceneParams>(params));
         });
