@@ -1,11 +1,12 @@
-// The crafting overlays' entry in the scene list.
+// The crafting overlays and the online screens in the scene list.
 #pragma once
 
 namespace gm {
 
 struct App;
 
-/// pop_craft (CraftParams), and pop_shop, pop_decompose and pop_enchant (NpcServiceParams).
+/// pop_craft (CraftParams), pop_craft_remote (RemoteCraftParams), pop_shop, pop_decompose and pop_enchant
+/// (NpcServiceParams), the token shop pop_usditems, and the events mode scn_events.
 void registerOnlineScenes(App& app);
 
 }  // namespace gm

@@ -6,6 +6,7 @@
 #include "gallery/contact_sheet.h"
 #include "gallery/pages.h"
 #include "platform/scenes.h"
+#include "server/game_server.h"
 
 namespace gm {
 namespace {
@@ -23,7 +24,14 @@ std::vector<GalleryPage> pagesMatching(const std::string& pattern) {
     return pages;
 }
 
-void shoot(const GalleryPage& page, const LaunchOptions& options, const Path& picture) {
+void shoot(const GalleryPage& page, LaunchOptions options, const Path& picture) {
+    std::optional<ScratchFolder> serverData;
+    std::optional<GameServer> server;
+    if (page.needsServer) {
+        serverData.emplace();
+        server.emplace(ServerOptions{.data = serverData->path()});
+        options.server = server->url();
+    }
     Driver driver(options);
     page.open(driver);
     if (page.needsSettling) {
