@@ -1,10 +1,13 @@
 #include "online/online_scenes.h"
 
+#include "online/events/pop_usditems.h"
+#include "online/events/scn_events.h"
 #include "online/market/pop_market_bag.h"
 #include "online/market/pop_market_log.h"
 #include "online/market/scn_market.h"
 #include "online/market/scn_market_newsale.h"
 #include "online/pop_craft.h"
+#include "online/pop_craft_remote.h"
 #include "online/pop_decompose.h"
 #include "online/pop_enchant.h"
 #include "online/pop_shop.h"
@@ -38,10 +41,13 @@ void registerMarket(App& app) {
 
 void registerOnlineScenes(App& app) {
     addScreen<PopCraft>(app, "pop_craft");
+    addScreen<PopCraftRemote>(app, "pop_craft_remote");
     addScreen<PopDecompose>(app, "pop_decompose");
     addScreen<PopEnchant>(app, "pop_enchant");
     addScreen<PopShop>(app, "pop_shop");
     registerMarket(app);
+    addTokenShop(app);
+    addEventsScene(app);
 }
 
 }  // namespace gm
