@@ -7,6 +7,7 @@
 #include "gallery/contact_sheet.h"
 #include "gallery/pages.h"
 #include "platform/scenes.h"
+#include "server/game_server.h"
 
 namespace gm {
 namespace {
@@ -26,6 +27,13 @@ std::vector<GalleryPage> pagesMatching(const std::string& pattern) {
 
 void shoot(const GalleryPage& page, LaunchOptions options, const Path& picture) {
     if (page.usesServer) options.server = CannedServer::shared().url();
+    std::optional<ScratchFolder> serverData;
+    std::optional<GameServer> server;
+    if (page.needsServer) {
+        serverData.emplace();
+        server.emplace(ServerOptions{.data = serverData->path()});
+        options.server = server->url();
+    }
     Driver driver(options);
     page.open(driver);
     if (page.needsSettling) {
