@@ -3,6 +3,8 @@
 #include "gallery/pages.h"
 #include "game/mgr_game.h"
 #include "game/ui/navigation.h"
+#include "platform/display/display.h"
+#include "platform/platform.h"
 
 namespace gm {
 namespace {
@@ -33,10 +35,18 @@ void openBirdGame(Driver& driver) {
 
 /// Taps whenever the bird has sunk below the middle of the next gap, as a fair player would.
 void fly(Driver& driver, double time) {
-    for (double flown = 0; flown < time; flown += 100) {
-        driver.tap("btnTap");
-        driver.wait(100);
+    constexpr double BIRD_X = 180, REACH = 65, BELOW_MIDDLE = 20;
+    const Point at = driver.app().display.centre();
+    for (double flown = 0; flown < time; flown += FRAME_TIME) {
+        double gap = driver.node("objBird")->y, nearest = 1e9;
+        for (const NodePtr& pillar : driver.findAll("objPillar")) {
+            if (pillar->x + REACH > BIRD_X && pillar->x < nearest) nearest = pillar->x, gap = pillar->y;
+        }
+        const bool isLow = driver.node("objBird")->y > gap + BELOW_MIDDLE;
+        driver.app().display.touch(isLow ? TouchPhase::Began : TouchPhase::Ended, at);
+        driver.step();
     }
+    driver.app().display.touch(TouchPhase::Ended, at);
 }
 
 const GalleryPages PAGES = {
@@ -60,7 +70,8 @@ const GalleryPages PAGES = {
     {"flitter.pop_flitterbird_play",
      [](Driver& driver) {
          openBirdGame(driver);
-         fly(driver, 1500);
+         driver.tap("btnTap");
+         fly(driver, 2600);
      },
      false},
     {"pop_console_items",

@@ -53,6 +53,18 @@ std::string pressKey(std::string input, std::string_view key) {
     return input;
 }
 
+std::vector<std::string> consoleKeys() {
+    std::vector<std::string> keys;
+    for (char letter = 'a'; letter <= 'z'; ++letter) {
+        keys.emplace_back(1, letter);
+        keys.push_back(std::string(UPPER_CASE_KEY) + letter);
+    }
+    for (char digit = '0'; digit <= '9'; ++digit) keys.emplace_back(1, digit);
+    for (const KeyText& named : NAMED_KEYS) keys.emplace_back(named.key);
+    keys.insert(keys.end(), {"backspace", "enter"});
+    return keys;
+}
+
 std::vector<std::string> consoleWords(std::string_view line) {
     std::vector<std::string> words;
     for (;;) {

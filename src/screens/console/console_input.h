@@ -13,6 +13,10 @@ inline constexpr std::size_t CONSOLE_INPUT_MAX = 32;
 /// it as it is; so does "backspace" on an empty input.
 std::string pressKey(std::string input, std::string_view key);
 
+/// The names of every key that the keyboard must have: the letters in both cases, the digits, the marks, and the
+/// keys that do more than type.
+std::vector<std::string> consoleKeys();
+
 /// The words between single blanks, two blanks in a row giving an empty word, each lower-cased.
 std::vector<std::string> consoleWords(std::string_view line);
 

@@ -16,7 +16,8 @@ constexpr double LINE_FONT_SIZE = 14;
 constexpr double LINE_MARGIN = 8;
 constexpr double LINE_GAP = 4;
 constexpr double ITEM_ROW_HEIGHT = 44;
-constexpr Color LINE_COLOUR = Color::fromBytes(184, 240, 214);
+constexpr Color LINE_COLOUR = Color::fromBytes(191, 208, 115);
+constexpr Color SHIFT_LIT = Color::fromBytes(245, 197, 66);
 constexpr std::string_view KEY_PREFIX = "btn_";
 constexpr std::string_view UPPER_CASE_PREFIX = "u_";
 constexpr const char* PROMPT = ">";
@@ -102,6 +103,8 @@ void ConsoleOverlay::showCase(int keyCase) {
         if (isLetter || name == "underline") key.isVisible = !isUpper;
         if (isUpperLetter || name == "sub") key.isVisible = isUpper;
     });
+    // The shift key's arrow glows while the capitals show.
+    tui().node("btn_shift").node("sprGlyph").fill = isUpper ? SHIFT_LIT : Color{};
 }
 
 /// Each press offers the command before the one it offered last, from the newest round to the oldest.
