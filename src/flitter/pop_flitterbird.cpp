@@ -18,6 +18,7 @@ constexpr int PILLAR_PAIRS = 3;
 constexpr double CLOUDS_Y = -300;
 constexpr double BIRD_START_X = 0.25, BIRD_START_RISE = 100;
 constexpr double CLOUD_SPEED = 2, BACKDROP_SPEED = 1;
+constexpr double DIMMER_ALPHA = 0.1;
 constexpr double FLASH_TIME = 200;
 constexpr double SHAKE_STEP = 50;
 constexpr std::array<Point, 5> SHAKE = {{{0, 0}, {-1, 0}, {1, -2}, {0, 2}, {0, 0}}};
@@ -48,8 +49,8 @@ void FlitterBirdOverlay::create() {
         app, *world_, layer, {screen.width / flitter::LAYER_SCALE, screen.height / flitter::LAYER_SCALE}, lifetime()});
     const Size area = stage_->area;
 
-    bg_ = std::make_unique<Strip>(*stage_, "fw_images/bg.png", BACKDROP_SPEED, area.height / 2);
-    clouds_ = std::make_unique<Strip>(*stage_, "fw_images/clouds.png", CLOUD_SPEED, area.height / 2);
+    bg_ = std::make_unique<Strip>(*stage_, "objBackdrop", "fw_images/bg.png", BACKDROP_SPEED, area.height / 2);
+    clouds_ = std::make_unique<Strip>(*stage_, "objClouds", "fw_images/clouds.png", CLOUD_SPEED, area.height / 2);
     clouds_->group()->y = CLOUDS_Y;
     for (int i = 0; i < PILLAR_PAIRS; ++i) {
         pillars_.push_back(
@@ -65,6 +66,15 @@ void FlitterBirdOverlay::create() {
     clouds_->resume();
     reset();
     loop_ = app.te.every(lifetime(), 0, [this] { loop(); });
+}
+
+/// A faint shade over the scene below, as the console opens the game.
+void FlitterBirdOverlay::show(ScenePhase phase) {
+    if (phase != ScenePhase::Will || dimmer_) return;
+    dimmer_ = std::make_shared<Rect>(app.display.contentSize(), Color{0, 0, 0});
+    dimmer_->alpha = DIMMER_ALPHA;
+    dimmer_->moveTo(app.display.centre());
+    view().insert(0, dimmer_);
 }
 
 void FlitterBirdOverlay::destroy() {

@@ -21,6 +21,7 @@ public:
     ~FlitterBirdOverlay() override;
 
     void create() override;
+    void show(ScenePhase phase) override;
     void destroy() override;
 
     /// A new game, waiting for the first tap.
@@ -44,6 +45,7 @@ private:
     bool eatFruit(const PhysicsBody& body);
     Point birdStart() const;
 
+    NodePtr dimmer_;
     std::unique_ptr<PhysicsWorld> world_;
     std::unique_ptr<FlitterStage> stage_;
     std::unique_ptr<Strip> bg_, clouds_;

@@ -12,8 +12,9 @@ constexpr double CEILING_TOP = -50, CEILING_BOTTOM = -40;
 
 }  // namespace
 
-Strip::Strip(FlitterStage& stage, const std::string& picture, double speed, double y, double anchorY)
+Strip::Strip(FlitterStage& stage, std::string id, const std::string& picture, double speed, double y, double anchorY)
     : stage_(stage), speed_(speed) {
+    group_->id = std::move(id);
     stage.layer.insert(group_);
     for (ImagePtr& copy : copies_) {
         copy = stage.app.mgr_res.newImage(picture);
@@ -56,7 +57,7 @@ void Strip::move() {
 }
 
 Floor::Floor(FlitterStage& stage, const std::string& picture, double speed)
-    : Strip(stage, picture, speed, stage.area.height, 1) {
+    : Strip(stage, NODE_ID, picture, speed, stage.area.height, 1) {
     const auto [width, height] = stage.area;
     const auto part = [](Box box, double friction) {
         return BodyShape{.box = box, .density = 1, .friction = friction, .bounce = 0.2};

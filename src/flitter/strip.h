@@ -13,8 +13,9 @@ class FrameTask;
 /// a whole width off the screen the next one leads and it goes to the back.
 class Strip {
 public:
-    /// The copies stand on `y`, at the height of the picture that `anchorY` names.
-    Strip(FlitterStage& stage, const std::string& picture, double speed, double y, double anchorY = 0.5);
+    /// The copies stand on `y`, at the height of the picture that `anchorY` names. The id names the group.
+    Strip(FlitterStage& stage, std::string id, const std::string& picture, double speed, double y,
+          double anchorY = 0.5);
     virtual ~Strip() = default;
     Strip(const Strip&) = delete;
     Strip& operator=(const Strip&) = delete;
@@ -44,6 +45,7 @@ private:
 class Floor : public Strip {
 public:
     static constexpr const char* ID = "floor";
+    static constexpr const char* NODE_ID = "objFloor";
 
     Floor(FlitterStage& stage, const std::string& picture, double speed);
 

@@ -42,6 +42,18 @@ protected:
             step();
         }
     }
+    /// One frame of flight in the gap of whichever pair comes next, flapping all the while so that gravity does not
+    /// carry the bird off between the frames.
+    void flyThroughGaps(int frame) {
+        // Until the bird, 25 units round, has cleared the stones, 80 units wide.
+        const auto isAhead = [&](const Node& pillar) { return pillar.x + 40 + 25 > area().width / 4; };
+        NodePtr next = pillars().at(0);
+        for (const NodePtr& pillar : pillars()) {
+            if (isAhead(*pillar) && (!isAhead(*next) || pillar->x < next->x)) next = pillar;
+        }
+        app().display.touch(frame % 2 ? TouchPhase::Ended : TouchPhase::Began, app().display.centre());
+        hold({area().width / 4, next->y}, 1);
+    }
     void die() {
         hold({area().width / 4, -30}, 1);
         until("the bird to die", [&] { return game().gameState() == State::GameOver; });
@@ -173,19 +185,8 @@ TEST_F(FlitterTest, APairThatLeavesComesBackBehindTheRightmostAtANewHeightWithIt
     std::vector<double> xs;
     for (const NodePtr& pillar : pillars()) xs.push_back(pillar->x);
     int recycled = 0;
-    // Until the bird, 25 units round, has cleared the stones, 80 units wide.
-    const auto isAhead = [&](const Node& pillar) { return pillar.x + 40 + 25 > area().width / 4; };
     for (int frame = 0; frame < 600 && recycled < 4; ++frame) {
-        // Safe in the gap of whichever pair comes next.
-        NodePtr next = pillars().at(0);
-        for (const NodePtr& pillar : pillars()) {
-            if (isAhead(*pillar) && (!isAhead(*next) || pillar->x < next->x)) {
-                next = pillar;
-            }
-        }
-        // Flapping all the while, so that gravity does not carry it off between the frames.
-        app().display.touch(frame % 2 ? TouchPhase::Ended : TouchPhase::Began, app().display.centre());
-        hold({area().width / 4, next->y}, 1);
+        flyThroughGaps(frame);
         ASSERT_EQ(game().gameState(), State::Gaming) << frame;
         for (std::size_t at = 0; at < xs.size(); ++at) {
             const NodePtr pillar = pillars().at(at);
@@ -205,6 +206,35 @@ TEST_F(FlitterTest, APairThatLeavesComesBackBehindTheRightmostAtANewHeightWithIt
     }
     EXPECT_EQ(recycled, 4);
     EXPECT_GE(game().score(), 4);
+}
+
+TEST_F(FlitterTest, TheStripsScrollWithoutAGapAndTheCloudsDriftOnAfterTheEnd) {
+    const auto covers = [&](std::string_view id) {
+        std::vector<double> xs;
+        double width = 0;
+        for (const NodePtr& copy : node(id)->asGroup()->children()) xs.push_back(copy->x), width = copy->width();
+        std::ranges::sort(xs);
+        const bool isJoined = xs[1] - xs[0] == width && xs[2] - xs[1] == width;
+        return isJoined && xs[0] <= 0 && xs[0] > -width && xs[2] + width >= area().width;
+    };
+    openGame();
+    tap("btnTap");
+    const double cloudsAt = node("objClouds")->asGroup()->children().at(0)->x;
+    for (int frame = 0; frame < 300; ++frame) {
+        flyThroughGaps(frame);
+        for (const char* id : {"objBackdrop", "objClouds", "objFloor"}) ASSERT_TRUE(covers(id)) << id << frame;
+    }
+    const auto leftmost = [&](std::string_view id) {
+        double x = 1e9;
+        for (const NodePtr& copy : node(id)->asGroup()->children()) x = std::min(x, copy->x);
+        return x;
+    };
+    EXPECT_NE(leftmost("objClouds"), cloudsAt);
+    die();
+    const double floorAt = leftmost("objFloor"), cloudsAtEnd = leftmost("objClouds");
+    step(10);
+    EXPECT_EQ(leftmost("objFloor"), floorAt);
+    EXPECT_NE(leftmost("objClouds"), cloudsAtEnd);
 }
 
 TEST(FlitterRules, TheGapStandsAroundTheMiddleAboveTheOffset) {

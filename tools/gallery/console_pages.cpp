@@ -74,6 +74,13 @@ const GalleryPages PAGES = {
          fly(driver, 2600);
      },
      false},
+    {"pop_console_score",
+     [](Driver& driver) {
+         openBirdGame(driver);
+         driver.tap("btnTap");
+         fly(driver, 1800);
+         driver.untilOverlay("pop_console");
+     }},
     {"pop_console_items",
      [](Driver& driver) {
          openConsole(driver);

@@ -11,7 +11,8 @@
 namespace gm {
 namespace {
 
-constexpr double KEYBOARD_HEIGHT = 240;
+/// The bar and the keyboard; the output has the rest of the height.
+constexpr double CONTROLS_HEIGHT = 240;
 constexpr double LINE_FONT_SIZE = 14;
 constexpr double LINE_MARGIN = 8;
 constexpr double LINE_GAP = 4;
@@ -35,7 +36,7 @@ void ConsoleOverlay::create() {
     list_ =
         tui()
             .node("layerOutput")
-            .add<CustomList<Row>>(app, CustomListOptions{.size = {content.width, content.height - KEYBOARD_HEIGHT}});
+            .add<CustomList<Row>>(app, CustomListOptions{.size = {content.width, content.height - CONTROLS_HEIGHT}});
     list_->moveTo(tui().node("layerOutput").boxCentre());
     list_->onItemCreate = [this](Row& row, const TuiListener& listener) { return newRow(row, listener); };
 
