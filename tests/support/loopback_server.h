@@ -51,6 +51,12 @@ public:
         return targets_;
     }
 
+    /// The bodies of the requests so far, in order: a POST's form parameters, "" for a GET.
+    std::vector<std::string> bodies() {
+        const std::lock_guard lock(mutex_);
+        return bodies_;
+    }
+
     std::string url;
 
 private:
@@ -60,6 +66,7 @@ private:
             const std::lock_guard lock(mutex_);
             paths_.push_back(request.path);
             targets_.push_back(request.target);
+            bodies_.push_back(request.body);
             if (const auto found = answers_.find(request.path); found != answers_.end()) answer = found->second;
         }
         if (answer && answer->delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(answer->delayMs));
@@ -73,6 +80,7 @@ private:
     std::map<std::string, Answer> answers_;
     std::vector<std::string> paths_;
     std::vector<std::string> targets_;
+    std::vector<std::string> bodies_;
 };
 
 /// For a fixture that starts the game on this server: list it before the game's base, so that it is built first.
