@@ -100,6 +100,8 @@ TEST_F(FlitterTest, TheBirdWaitsBobbingOutOfGravitysReachAndTheFirstTapStartsFla
 struct Ending {
     const char* name;
     std::function<Point(Size area, const Node& pillar)> place;
+
+    friend void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.name; }
 };
 
 class FlitterEndingTest : public FlitterTest, public testing::WithParamInterface<Ending> {};

@@ -104,6 +104,8 @@ struct Ending {
     std::function<void(Physics&, const BodyPtr& self, const BodyPtr& other)> act;
     int bodiesLeft;
     bool removesFloor;  ///< After which the floor hears nothing more.
+
+    friend void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.name; }
 };
 
 class PhysicsEnding : public Physics, public testing::WithParamInterface<Ending> {};

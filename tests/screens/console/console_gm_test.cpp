@@ -81,6 +81,8 @@ struct Getting {
     std::string typed;
     std::vector<BagEntry> before;
     std::string key;  ///< Empty: nothing is added.
+
+    friend void PrintTo(const Getting& getting, std::ostream* out) { *out << getting.name; }
 };
 
 class ConsoleGetTest : public ConsoleTest, public testing::WithParamInterface<Getting> {};
