@@ -25,7 +25,7 @@ constexpr double HOLD_TIME = 2000;
 /// Between the text and the panel's edge, above and below.
 constexpr double TEXT_MARGIN = 10;
 /// The nodes of a screen that a toast must leave in view, and the room kept around them for the ribbon and frame.
-constexpr std::array HEADER_IDS{"lblTitle", "layerTitle", "btnClose"};
+constexpr std::array HEADER_IDS{"pnlHeader", "pnlTitle", "lblTitle", "lblMapTitle", "layerTitle", "btnClose"};
 constexpr double HEADER_MARGIN = 8;
 /// A toast is never squeezed closer than this to the top of the screen.
 constexpr double HIGHEST_Y = 4;

@@ -102,7 +102,7 @@ TEST(ToastsOverScreens, LeaveTheTitleAndTheCloseButtonOfTheScreenOnTopInView) {
             const Box toast = test.node("pnlTip")->contentBounds();
             EXPECT_GE(toast.y, 0) << size.height << overlay;
             const Scene* top = *overlay ? test.app().scenes.currentOverlay() : test.app().scenes.currentScene();
-            for (const char* kept : {"lblTitle", "btnClose"}) {
+            for (const char* kept : {"pnlHeader", "pnlTitle", "lblTitle", "btnClose"}) {
                 for (const NodePtr& node : findNodes(std::vector<NodePtr>{top->view().shared_from_this()}, kept)) {
                     EXPECT_TRUE(overlapOf(toast, node->contentBounds()).isEmpty())
                         << size.width << "x" << size.height << " " << overlay << " " << kept;
