@@ -24,6 +24,8 @@ constexpr const char* SHOP = "pop_craft_remote";
 constexpr const char* RANKING = "scn_arena_leaderboard";
 constexpr const char* OPPONENTS = "pop_arena_list";
 constexpr std::string_view DEFENCE_SLOT = "layerP";
+/// The caption above the recent fights, in the layout.
+constexpr double RECORDS_HEADER = 32;
 /// The names of a lost fight.
 constexpr Color LOST_COLOR = Color::fromBytes(255, 100, 100);
 constexpr int REFUSED = -1, HAS_DEFENCE = 1, NO_DEFENCE = 2;
@@ -117,11 +119,14 @@ void ArenaScene::showRecords(const std::vector<ArenaRecord>& records) {
     for (const TuiPtr& row : recordRows_) row->removeSelf();
     recordRows_.clear();
     TuiObject& area = tui().node("layerRecord");
+    const double room = tui().node("layerRecords").layoutSize().height - RECORDS_HEADER;
     const std::string self = app.mgr_plugin.getGCPlayerID();
     for (std::size_t i = 0; i < records.size(); ++i) {
         const ArenaRecord& record = records[i];
         const TuiPtr row = app.mgr_tui.load(RECORD_ROW);
         const Size size = row->layoutSize();
+        // In the order sent; those that the screen has no room for are left out.
+        if ((size.height + 1) * static_cast<double>(i + 1) > room) break;
         // Hanging down from the area's top, one unit apart.
         row->setPos({-size.width / 2, (size.height + 1) * static_cast<double>(i)});
         TuiLabel& players = row->label("lblPlayers");

@@ -27,14 +27,16 @@ class ArenaTest : public WithLoopbackServer, public GameTest {
 protected:
     static constexpr const char* PLAYER = "Rowan";
 
-    ArenaTest() : GameTest(LaunchOptions{.server = server.url}) {
+    /// Unless it plays the real battle, a stand-in keeps what the battle is opened with.
+    explicit ArenaTest(bool playsBattles = false) : GameTest(LaunchOptions{.server = server.url}) {
         game().set("android_gc_name", PLAYER);
         server.answer("/cloud_sync", {200, "ok"});
-        // The battle stands in, so that what it is opened with can be seen.
-        app().scenes.add("scn_battle", [this](const std::any& params) {
-            battles.push_back(std::any_cast<BattleSceneParams>(params));
-            return std::make_unique<StandIn>();
-        });
+        if (!playsBattles) {
+            app().scenes.add("scn_battle", [this](const std::any& params) {
+                battles.push_back(std::any_cast<BattleSceneParams>(params));
+                return std::make_unique<StandIn>();
+            });
+        }
         for (const char* name : {"scn_tavern", "scn_arena_leaderboard"}) {
             app().scenes.add(name, [](const std::any&) { return std::make_unique<StandIn>(); });
         }
