@@ -36,6 +36,9 @@ void addArenaRoutes(Routes& routes);
 void addBoardRoutes(Routes& routes);
 void addEventRoutes(Routes& routes);
 
+/// Supplies the house defence teams of the content, keeping the scores that they have fought for.
+void seedArena(Database& database, const Content& content);
+
 /// Unix seconds.
 std::int64_t nowSeconds();
 /// "2024-05-01 13:45:00", in UTC.

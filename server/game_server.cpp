@@ -36,6 +36,9 @@ Path picturesFolder(const ServerOptions& options) {
 Routes allRoutes() {
     Routes routes;
     addStateRoutes(routes);
+    addMarketRoutes(routes);
+    addArenaRoutes(routes);
+    addBoardRoutes(routes);
     return routes;
 }
 
@@ -61,6 +64,7 @@ public:
           db_(databaseFile(options_)),
           content_(contentFolder(options_)),
           context_{options_, db_, content_, picturesFolder(options_)} {
+        seedArena(db_, content_);
         const std::size_t threads = static_cast<std::size_t>(std::max(1, options_.threads));
         http_.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
         http_.set_payload_max_length(BODY_LIMIT);

@@ -25,7 +25,7 @@ struct ServerOptions {
     Path content;
     /// Players whose purchases and postings are refused, and who are told so.
     std::vector<std::string> banned;
-    int threads = 16;  ///< Each open connection holds one.
+    int threads = 64;  ///< Each open connection holds one while it is kept alive.
     /// One line per request: method, path and status, never the parameters, which hold passwords and keys.
     std::function<void(std::string_view line)> log;
 };

@@ -78,6 +78,10 @@ const std::string& Query::body() const {
     return request_.body;
 }
 
+std::string Query::captured() const {
+    return request_.matches.size() > 1 ? request_.matches[1].str() : "";
+}
+
 std::string Query::header(std::string_view name) const {
     return request_.get_header_value(std::string(name).c_str());
 }

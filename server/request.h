@@ -70,6 +70,8 @@ public:
     int page() const;
 
     const std::string& body() const;
+    /// The part of the path that the route's pattern captures.
+    std::string captured() const;
     std::string header(std::string_view name) const;
 
 private:
