@@ -45,7 +45,7 @@ void ServerList::load(int page) {
     isLoading_ = true;
     // A missing server answers before request returns, so everything above is in place by then.
     app_.conn.request(lifetime_, {.key = options_.key,
-                                  .method = ConnMethod::POST,
+                                  .method = options_.isGet ? ConnMethod::GET : ConnMethod::POST,
                                   .params = std::move(params),
                                   .event =
                                       [this](const ConnEvent& event) {

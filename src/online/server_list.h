@@ -43,6 +43,7 @@ public:
         std::string nextButton = "btnNext";
         std::string failureToast = "tip.server_failed";
         bool disablesNext = true;  ///< False keeps Next enabled after an empty page too.
+        bool isGet = false;        ///< For an endpoint that the server answers only as a GET.
         std::optional<double> timeout = LIST_TIMEOUT;
     };
     static constexpr double LIST_TIMEOUT = 120;

@@ -3,9 +3,9 @@
 
 #include "base/error.h"
 #include "base/json.h"
+#include "drive/scratch_folder.h"
 #include "launch_options.h"
 #include "server/game_server.h"
-#include "support/scratch_folder.h"
 
 namespace gm {
 

@@ -63,7 +63,8 @@ void PopArenaList::create() {
                                 },
                             .stateLabel = "",
                             .failureToast = "text.connect_failed",
-                            .disablesNext = false});
+                            .disablesNext = false,
+                            .isGet = true});
     hideChooseHero();
     update(FIRST_PAGE);
 }
