@@ -6,6 +6,7 @@
 #include "common/ui/ui_label.h"
 #include "game/mgr_game.h"
 #include "online/arena/arena_battle.h"
+#include "online/arena/arena_text.h"
 
 namespace gm {
 namespace {
@@ -83,7 +84,7 @@ void PopArenaList::update(int page) {
 TuiPtr PopArenaList::newRow(const ArenaOpponent& opponent, const TuiListener& listener) {
     const TuiPtr row = loadRow(ROW, listener, *list_, ROW_HEIGHT);
     row->label("lblScore").setTextParams({opponent.score});
-    row->label("lblName").setText(opponent.gc_name);
+    showOneLine(row->label("lblName"), opponent.gc_name);
     showFlag(app, row->node("layerFlag"), opponent.country);
     return row;
 }

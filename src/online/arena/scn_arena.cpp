@@ -10,6 +10,7 @@
 #include "game/mgr_game.h"
 #include "game/ui/scene_params.h"
 #include "online/arena/arena_battle.h"
+#include "online/arena/arena_text.h"
 
 namespace gm {
 namespace {
@@ -57,7 +58,7 @@ void ArenaScene::create() {
     showLoading(true);
     layout.button("btnSetDef").setEnabled(false);
     layout.button("btnFindBattle").setEnabled(false);
-    layout.label("lblGCName").setText(app.mgr_plugin.getGCPlayerName());
+    showOneLine(layout.label("lblGCName"), app.mgr_plugin.getGCPlayerName());
     layout.label("lblScore").setText("?");
     hideUnlessKnown("btnShop", SHOP);
     hideUnlessKnown("btnLeaderboard", RANKING);
@@ -130,7 +131,7 @@ void ArenaScene::showRecords(const std::vector<ArenaRecord>& records) {
         // Hanging down from the area's top, one unit apart.
         row->setPos({-size.width / 2, (size.height + 1) * static_cast<double>(i)});
         TuiLabel& players = row->label("lblPlayers");
-        players.setText(record.att_gc_name + " VS " + record.def_gc_name);
+        showOneLine(players, record.att_gc_name + " VS " + record.def_gc_name);
         row->label("lblCreatetime").setText(record.createtime);
         const bool isAttack = record.att_gc_id == self;
         const bool isWon = record.isWonBy(self);
