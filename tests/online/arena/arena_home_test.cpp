@@ -67,7 +67,9 @@ TEST_F(ArenaHomeTest, RecentFightsShowWhoAttackedAndWhoWon) {
                     R"( {{"att_gc_id": "tom", "att_gc_name": "Tom", "def_gc_name": "Rowan", "is_att_win": "1",)"
                     R"( "createtime": "2026-12-27 19:02"}},)"
                     R"( {{"att_gc_id": "ada", "att_gc_name": "Ada", "def_gc_name": "Rowan", "is_att_win": 0,)"
-                    R"( "createtime": "2026-12-27 08:45"}}])",
+                    R"( "createtime": "2026-12-27 08:45"}},)"
+                    R"( {{"att_gc_id": "long", "att_gc_name": "Meredith Ashgrove, Keeper of the Barrow Lamps",)"
+                    R"( "def_gc_name": "Rowan", "is_att_win": 1, "createtime": "2026-12-26 08:45"}}])",
                     self));
     server.answer("/arena_op", {200, R"({"state": 0})"});
     enterArena();
@@ -91,6 +93,9 @@ TEST_F(ArenaHomeTest, RecentFightsShowWhoAttackedAndWhoWon) {
         EXPECT_EQ(label.textObject().fill == lost, !rows[i].isWon) << rows[i].players;
     }
     EXPECT_EQ(text("layerRecord/root:1/lblCreatetime"), "2026-12-28 21:14");
+    // A name too long for the row is cut short, rather than running into the time below it.
+    const std::string cut = text("layerRecord/root:5/lblPlayers");
+    EXPECT_TRUE(cut.starts_with("Meredith Ashgrove") && cut.ends_with("…")) << cut;
 }
 
 TEST_F(ArenaHomeTest, WithoutADefenceOnlyTheSetupIsOpenAndNothingIsAskedAboutResuming) {
