@@ -25,6 +25,8 @@ constexpr const char* SHOP = "pop_craft_remote";
 constexpr const char* RANKING = "scn_arena_leaderboard";
 constexpr const char* OPPONENTS = "pop_arena_list";
 constexpr std::string_view DEFENCE_SLOT = "layerP";
+/// The score, and the season, until the server has told them.
+constexpr const char* UNKNOWN = "?";
 /// The caption above the recent fights, in the layout.
 constexpr double RECORDS_HEADER = 32;
 /// The names of a lost fight.
@@ -59,7 +61,8 @@ void ArenaScene::create() {
     layout.button("btnSetDef").setEnabled(false);
     layout.button("btnFindBattle").setEnabled(false);
     showOneLine(layout.label("lblGCName"), app.mgr_plugin.getGCPlayerName());
-    layout.label("lblScore").setText("?");
+    layout.label("lblScore").setText(UNKNOWN);
+    layout.node("layerTitle").label("lblTitle").setTextParams({UNKNOWN});
     hideUnlessKnown("btnShop", SHOP);
     hideUnlessKnown("btnLeaderboard", RANKING);
 }
@@ -85,7 +88,7 @@ void ArenaScene::destroy() {
 void ArenaScene::update() {
     load_.renew();
     setup_->clearChoice();
-    tui().label("lblScore").setText("?");
+    tui().label("lblScore").setText(UNKNOWN);
     showLoading(true);
     requestArena(app, load_, "arena_info", {}, [this](const std::optional<ArenaReply>& reply) { onInfo(reply); });
 }
