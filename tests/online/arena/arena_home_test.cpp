@@ -1,6 +1,7 @@
 // The arena's home against a scripted server: what each kind of answer shows, and the ways out of every failure.
 #include "common/cfg.h"
 #include "common/ui/tui_button.h"
+#include "game/ui/scene_params.h"
 #include "online/arena/arena_test.h"
 
 namespace gm {
@@ -309,6 +310,26 @@ TEST_F(ArenaHomeTest, TheResumeIsAskedOnlyOnceTheLastFightsOutcomeIsIn) {
     report.reset();
     settle();
     EXPECT_THAT(sentOps(), ElementsAre("restore", "restore"));
+}
+
+TEST_F(ArenaHomeTest, TheShopOpensOnTheArenasStoreAndTheRankingByName) {
+    std::vector<RemoteCraftParams> shops;
+    app().scenes.add("pop_craft_remote", [&](const std::any& params) {
+        shops.push_back(std::any_cast<RemoteCraftParams>(params));
+        return std::make_unique<StandIn>();
+    });
+    hireCompany();
+    server.answer("/arena_info", {200, infoReply(2)});
+    enterArena();
+    tap("btnShop");
+    untilOverlay("pop_craft_remote");
+    ASSERT_EQ(shops.size(), 1u);
+    EXPECT_EQ(shops[0].store, "arena");
+    EXPECT_EQ(shops[0].category, "hat");
+    closeOverlay(app());
+    untilOverlay("");
+    tap("btnLeaderboard");
+    untilScene("scn_arena_leaderboard");
 }
 
 TEST_F(ArenaHomeTest, ABackgroundOutsideTheResourcesIsDropped) {

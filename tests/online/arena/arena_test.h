@@ -126,7 +126,7 @@ protected:
     }
     std::vector<BattleSceneParams> battles;
 
-private:
+protected:
     class StandIn : public Scene {
     public:
         void create() override {}
