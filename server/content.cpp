@@ -1,9 +1,11 @@
 #include "server/content.h"
 
+#include <cmath>
 #include <set>
 
 #include "base/error.h"
 #include "base/json.h"
+#include "base/number.h"
 
 namespace gm {
 namespace {
@@ -63,6 +65,33 @@ List readEvents(const Path& file) {
     return events;
 }
 
+/// Each store: a list of {item_id, material}, whose materials are "id:amount|..." with positive whole amounts.
+Record readRecipes(const Path& file) {
+    const Value value = readJson(file);
+    if (!value.isRecord()) fail("{}: expected a record of stores", file.string());
+    for (const auto& [store, recipes] : value.asRecord()) {
+        if (!recipes.isList()) fail("{}: {}: expected a list of recipes", file.string(), store);
+        for (const Value& recipe : recipes.asList()) {
+            const std::string product = recipe["item_id"].toText();
+            if (product.empty()) fail("{}: {}: a recipe without item_id", file.string(), store);
+            const std::string material = recipe["material"].toText();
+            std::size_t start = 0;
+            while (start <= material.size()) {
+                const std::size_t end = std::min(material.find('|', start), material.size());
+                const std::string_view part = std::string_view(material).substr(start, end - start);
+                const std::size_t colon = part.find(':');
+                const auto amount = colon == part.npos ? std::nullopt : parseNumber(part.substr(colon + 1));
+                if (!amount || *amount < 1 || *amount != std::floor(*amount)) {
+                    fail("{}: {}: {}: materials are id:amount with positive whole amounts", file.string(), store,
+                         product);
+                }
+                start = end + 1;
+            }
+        }
+    }
+    return value.asRecord();
+}
+
 std::vector<HouseTeam> readHouses(const Path& file) {
     constexpr std::size_t TEAM_SIZE = 5;
     const Value value = readJson(file);
@@ -93,7 +122,7 @@ std::vector<HouseTeam> readHouses(const Path& file) {
 Content::Content(const Path& folder)
     : items_(readRecords(folder / "items.json")),
       careers_(readRecords(folder / "careers.json")),
-      recipes_(readRecords(folder / "recipes.json")),
+      recipes_(readRecipes(folder / "recipes.json")),
       texts_(readRecords(folder / "texts.json")),
       events_(readEvents(folder / "events.json")),
       arenaField_(readJson(folder / "arena_field.json")),

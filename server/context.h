@@ -17,7 +17,8 @@ struct Context {
     const ServerOptions& options;
     Database& db;
     const Content& content;
-    Path pictures;  ///< Where uploaded pictures are kept.
+    Path pictures;         ///< Where uploaded pictures are kept.
+    Path contentPictures;  ///< The pictures of the content's events, served beside them.
 };
 
 using Handler = std::function<Reply(const Context&, const Query&)>;
@@ -38,6 +39,8 @@ void addEventRoutes(Routes& routes);
 
 /// Supplies the house defence teams of the content, keeping the scores that they have fought for.
 void seedArena(Database& database, const Content& content);
+/// Offers the content's events from now on, keeping the counts of those offered before.
+void seedEvents(Database& database, const Content& content);
 
 /// Unix seconds.
 std::int64_t nowSeconds();

@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <sys/socket.h>
+
 #include <chrono>
 #include <thread>
 
@@ -33,12 +35,23 @@ Path picturesFolder(const ServerOptions& options) {
     return folder;
 }
 
+/// For what the library refuses before any handler sees it.
+std::string reasonFor(int status) {
+    switch (status) {
+        case NOT_FOUND: return "No such endpoint.";
+        case TOO_LARGE: return "The request is too large.";
+        case BAD_REQUEST: return "The request is malformed.";
+        default: return fmt::format("Refused with status {}.", status);
+    }
+}
+
 Routes allRoutes() {
     Routes routes;
     addStateRoutes(routes);
     addMarketRoutes(routes);
     addArenaRoutes(routes);
     addBoardRoutes(routes);
+    addEventRoutes(routes);
     return routes;
 }
 
@@ -63,13 +76,26 @@ public:
         : options_(std::move(options)),
           db_(databaseFile(options_)),
           content_(contentFolder(options_)),
-          context_{options_, db_, content_, picturesFolder(options_)} {
+          context_{options_, db_, content_, picturesFolder(options_), contentFolder(options_) / "pictures"} {
         seedArena(db_, content_);
+        seedEvents(db_, content_);
         const std::size_t threads = static_cast<std::size_t>(std::max(1, options_.threads));
         http_.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
         http_.set_payload_max_length(BODY_LIMIT);
         http_.set_keep_alive_max_count(KEEP_ALIVE_REQUESTS);
+        // Without the library's SO_REUSEPORT, so that a second server on the port fails instead of taking half of
+        // the requests to a database of its own.
+        http_.set_socket_options([this](int socket) {
+            const int yes = 1;
+            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+            listener_ = socket;
+        });
+        // Replies are small: sent at once, they do not wait for the acknowledgement of the last one.
+        http_.set_tcp_nodelay(true);
         for (Route& route : allRoutes()) add(std::move(route));
+        http_.set_error_handler([](const httplib::Request&, httplib::Response& response) {
+            if (response.body.empty()) response.set_content(reasonFor(response.status), "text/plain");
+        });
 
         if (options_.port == 0) {
             port_ = http_.bind_to_any_port(options_.host);
@@ -77,6 +103,9 @@ public:
             port_ = http_.bind_to_port(options_.host, options_.port) ? options_.port : -1;
         }
         if (port_ <= 0) fail("cannot listen on {}:{}", options_.host, options_.port);
+        // The library queues only five connections that wait to be accepted; beyond them a player's connection is
+        // dropped and tried again a second later. Listening once more sets the queue's length.
+        ::listen(listener_, SOMAXCONN);
         thread_ = std::thread([this] { http_.listen_after_bind(); });
         while (!http_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -125,6 +154,7 @@ private:
     Context context_;
     httplib::Server http_;
     std::thread thread_;
+    int listener_ = -1;  ///< The listening socket.
     int port_ = 0;
 };
 

@@ -10,8 +10,8 @@ namespace gm {
 
 /// The id that the game stands in for in GM mode; the server takes it only with the administrator's key.
 inline constexpr std::string_view DEVELOPER_ID = "DEVELOPER";
-inline constexpr std::size_t ID_LIMIT = 64;
-inline constexpr std::size_t NAME_LIMIT = 64;
+inline constexpr std::size_t ID_LIMIT = 128;
+inline constexpr std::size_t NAME_LIMIT = 256;  ///< Sixty-odd letters of any script.
 
 /// The sender's gc_id; refuses an empty one, and "DEVELOPER" without the key.
 std::string senderId(const Context& context, const Query& query);

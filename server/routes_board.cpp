@@ -181,7 +181,10 @@ Reply uploadPicture(const Context& context, const Query& query) {
     context.db.write([&](SQLite::Database& db) {
         SQLite::Statement taken(db, "SELECT 1 FROM pictures WHERE name = ?");
         taken.bind(1, name);
-        if (taken.executeStep() || std::filesystem::exists(file)) refuse(CONFLICT, "A picture {} exists.", name);
+        if (taken.executeStep() || std::filesystem::exists(file) ||
+            std::filesystem::exists(context.contentPictures / name)) {
+            refuse(CONFLICT, "A picture {} exists.", name);
+        }
         SQLite::Statement insert(db, "INSERT INTO pictures (name, gc_id, size, uploaded) VALUES (?, ?, ?, ?)");
         insert.bind(1, name);
         insert.bind(2, id);
@@ -199,7 +202,8 @@ Reply uploadPicture(const Context& context, const Query& query) {
 Reply servePicture(const Context& context, const Query& query) {
     const std::string name = query.captured();
     if (!isPictureName(name)) refuse(NOT_FOUND, "No picture.");
-    auto bytes = readFile(context.pictures / name);
+    auto bytes = readFile(context.contentPictures / name);
+    if (!bytes) bytes = readFile(context.pictures / name);
     if (!bytes) refuse(NOT_FOUND, "No picture {}.", name);
     return {.body = std::move(*bytes), .type = "image/png"};
 }

@@ -113,9 +113,11 @@ CREATE TABLE IF NOT EXISTS pictures (
     uploaded INTEGER NOT NULL
 );
 
-CREATE TABLE IF NOT EXISTS event_counts (
+-- The events of the content: since when each is offered, and how often it has been won.
+CREATE TABLE IF NOT EXISTS events (
     event_id TEXT PRIMARY KEY,
-    completed INTEGER NOT NULL
+    offered INTEGER NOT NULL,
+    completed INTEGER NOT NULL DEFAULT 0
 );
 CREATE TABLE IF NOT EXISTS event_completions (
     event_id TEXT NOT NULL,

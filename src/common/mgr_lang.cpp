@@ -17,8 +17,19 @@ std::string withLineBreaks(std::string_view text) {
     return replaceAll(text, "<br>", "\n");
 }
 
-std::string withValue(std::string_view text, std::string_view name, const Value& value) {
-    return value.isAbsent() ? std::string(text) : replaceAll(text, fmt::format("{{{}}}", name), value.toText());
+/// Replaces each "{name}" that has a value, in one pass over the text: a value is never filled in turn.
+template <class ValueOf>
+std::string fillOnce(std::string_view text, const ValueOf& valueOf) {
+    std::string result;
+    while (true) {
+        const std::size_t close = text.find('}', text.find('{'));
+        if (close == text.npos) return result.append(text);
+        const std::size_t open = text.rfind('{', close);
+        const Value* value = valueOf(text.substr(open + 1, close - open - 1));
+        result.append(text.substr(0, open));
+        result.append(value && !value->isAbsent() ? value->toText() : text.substr(open, close - open + 1));
+        text.remove_prefix(close + 1);
+    }
 }
 
 /// Replaces each "{key}" by that key's text. Texts and values may come from the server or from other players, so the
@@ -58,6 +69,28 @@ private:
 
 }  // namespace
 
+void readLanguageFile(const DataFiles& files, const std::string& path, LanguageStrings& strings) {
+    const Value file = files.readObjfromFile(path);
+    if (file.isAbsent()) return;
+    const Fields texts(file, path);
+    for (const auto& [key, text] : texts.record()) {
+        if (!text.isText()) texts.reject(key, "must be a text");
+        strings[key] = withLineBreaks(text.asText());
+    }
+}
+
+std::string fillValues(std::string text, const List& values) {
+    return fillOnce(text, [&](std::string_view name) -> const Value* {
+        const bool isPlace = name.size() == 1 && name.front() >= '1' && name.front() <= '9';
+        const std::size_t place = isPlace ? static_cast<std::size_t>(name.front() - '1') : MAX_VALUES;
+        return place < std::min(values.size(), MAX_VALUES) ? &values[place] : nullptr;
+    });
+}
+
+std::string fillValues(std::string text, const Record& values) {
+    return fillOnce(text, [&](std::string_view name) { return values.find(name); });
+}
+
 Language::Language(DataFiles files, const Settings& settings, Path temp, std::string fallback)
     : files_(std::move(files)),
       settings_(settings),
@@ -74,14 +107,7 @@ void Language::init() {
 void Language::load() {
     strings_.clear();
     for (const std::string_view name : {std::string_view("default"), std::string_view(language_)}) {
-        const std::string path = fmt::format("lang/lang_{}.jsn", name);
-        const Value file = files_.readObjfromFile(path);
-        if (file.isAbsent()) continue;
-        const Fields texts(file, path);
-        for (const auto& [key, text] : texts.record()) {
-            if (!text.isText()) texts.reject(key, "must be a text");
-            strings_[key] = withLineBreaks(text.asText());
-        }
+        readLanguageFile(files_, fmt::format("lang/lang_{}.jsn", name), strings_);
     }
 }
 
@@ -117,17 +143,11 @@ std::string Language::getRawString(std::string_view key) const {
 }
 
 std::string Language::getString(std::string_view key, const List& values) const {
-    std::string text = getRawString(key);
-    for (std::size_t i = 0; i < std::min(values.size(), MAX_VALUES); ++i) {
-        text = withValue(text, std::to_string(i + 1), values[i]);
-    }
-    return Expansion(*this, key).expand(text);
+    return Expansion(*this, key).expand(fillValues(getRawString(key), values));
 }
 
 std::string Language::getString(std::string_view key, const Record& values) const {
-    std::string text = getRawString(key);
-    for (const auto& [name, value] : values) text = withValue(text, name, value);
-    return Expansion(*this, key).expand(text);
+    return Expansion(*this, key).expand(fillValues(getRawString(key), values));
 }
 
 std::string Language::getFirstString(const std::vector<std::string>& keys, const List& values) const {

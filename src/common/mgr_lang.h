@@ -12,6 +12,16 @@ class Settings;
 /// Stands for a text that does not exist.
 inline constexpr std::string_view MISSING_TEXT = "[...]";
 
+/// Texts by key, as language files hold them.
+using LanguageStrings = std::map<std::string, std::string, std::less<>>;
+/// Adds the texts of a language file, with "<br>" as line breaks, over those of the same keys. Nothing for a missing
+/// file; throws, naming the file, for one that is malformed or holds anything but texts.
+void readLanguageFile(const DataFiles& files, const std::string& path, LanguageStrings& strings);
+/// Fills "{1}" to "{9}" with the values that are given, as they are. What a value holds is not filled in turn.
+std::string fillValues(std::string text, const List& values);
+/// Fills "{name}" with the value of that name, in the same way.
+std::string fillValues(std::string text, const Record& values);
+
 class Language {
 public:
     /// `fallback` is the language used until the player picks one.
@@ -50,7 +60,7 @@ private:
     Path serverTextsFile_;
     std::string fallback_;
     std::string language_;
-    std::map<std::string, std::string, std::less<>> strings_;
+    LanguageStrings strings_;
     Record extend_;
 };
 

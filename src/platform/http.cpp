@@ -14,6 +14,17 @@ constexpr long MAX_REDIRECTS = 5;
 /// Replies are held in memory, so an endless one must be cut off.
 constexpr std::size_t MAX_REPLY_BYTES = std::size_t{64} << 20;
 
+bool isSameName(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return std::ranges::equal(a, b, {}, lower, lower);
+}
+
+std::string_view trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == text.npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
 bool isLoopback(std::string_view url) {
     if (!url.starts_with("http://") && !url.starts_with("https://")) return false;
     url.remove_prefix(url.find("//") + 2);
@@ -21,6 +32,13 @@ bool isLoopback(std::string_view url) {
 }
 
 }  // namespace
+
+std::optional<std::string> HttpResponse::header(std::string_view name) const {
+    const auto found =
+        std::ranges::find_if(headers, [&](const auto& header) { return isSameName(header.first, name); });
+    if (found == headers.end()) return std::nullopt;
+    return found->second;
+}
 
 /// One exchange. The library's callbacks only take notes; `report` tells the game.
 class HttpClient::Transfer {
@@ -91,6 +109,8 @@ private:
         curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_);
         curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Transfer::onBytes);
         curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
+        curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &Transfer::onHeaderLine);
+        curl_easy_setopt(easy_, CURLOPT_HEADERDATA, this);
         curl_easy_setopt(easy_, CURLOPT_XFERINFOFUNCTION, &Transfer::onCounts);
         curl_easy_setopt(easy_, CURLOPT_XFERINFODATA, this);
         curl_easy_setopt(easy_, CURLOPT_NOPROGRESS, 0L);
@@ -100,6 +120,19 @@ private:
         std::string& body = static_cast<Transfer*>(self)->response_.body;
         if (body.size() + count > MAX_REPLY_BYTES) return CURL_WRITEFUNC_ERROR;
         body.append(bytes, count);
+        return count;
+    }
+
+    /// Every reply begins with its status line: a redirect's headers give way to those of the next reply.
+    static std::size_t onHeaderLine(char* bytes, std::size_t /*one*/, std::size_t count, void* self) {
+        auto& headers = static_cast<Transfer*>(self)->response_.headers;
+        const std::string_view line(bytes, count);
+        const std::size_t colon = line.find(':');
+        if (line.starts_with("HTTP/")) {
+            headers.clear();
+        } else if (colon != line.npos) {
+            headers.emplace_back(trimmed(line.substr(0, colon)), trimmed(line.substr(colon + 1)));
+        }
         return count;
     }
 

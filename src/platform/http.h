@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/lifetime.h"
@@ -15,8 +16,12 @@ struct HttpResponse {
     std::string error;  ///< Why the exchange broke off; "" when it ended, whatever the status.
     int status = 0;
     std::string body;
+    /// Those of the last reply, after any redirects, in the order they came.
+    std::vector<std::pair<std::string, std::string>> headers;
 
     bool isSuccess() const { return error.empty() && status >= 200 && status < 300; }
+    /// The value of the first header of that name, in any letter case.
+    std::optional<std::string> header(std::string_view name) const;
 };
 
 struct HttpRequest {

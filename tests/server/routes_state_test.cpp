@@ -95,7 +95,7 @@ TEST_F(StateTest, BadRequestsAreRefusedWithAReasonAndChangeNothing) {
         {"POST", "/remote_state", {}, 400},
         {"POST", "/remote_state", {{"gc_id", "DEVELOPER"}}, 403},
         {"POST", "/remote_state", {{"gc_id", "DEVELOPER"}, {"admin_key", "guess"}}, 403},
-        {"POST", "/remote_state", {{"gc_id", std::string(65, 'a')}}, 400},
+        {"POST", "/remote_state", {{"gc_id", std::string(129, 'a')}}, 400},
         {"POST", "/remote_state", {{"gc_id", "Android_a\n"}}, 400},
         {"UPLOAD", "/cloud_sync", {{"appid", "1"}}, 400},
         {"UPLOAD", "/cloud_sync", {{"gc_id", "Android_a"}}, 400},
@@ -123,10 +123,14 @@ TEST_F(StateTest, TheAdministratorMayUseTheIdDeveloper) {
     EXPECT_EQ(get("/cloud_get", fetch).body, "gm");
 }
 
-TEST_F(StateTest, OnlyTheGamesEndpointsAnswer) {
-    EXPECT_EQ(get("/").status, 404);
-    EXPECT_EQ(get("/remote_state", {{"gc_id", "Android_a"}}).status, 404);
-    EXPECT_EQ(post("/touch").status, 404);
+TEST_F(StateTest, OnlyTheGamesEndpointsAnswerAndWhatTheLibraryRefusesHasAReasonToo) {
+    for (const Answer& answer : {get("/"), get("/remote_state", {{"gc_id", "Android_a"}}), post("/touch")}) {
+        EXPECT_EQ(answer.status, 404);
+        EXPECT_FALSE(answer.body.empty());
+    }
+    const Answer huge = upload("/cloud_sync", {{"appid", "1"}, {"gc_id", "Android_a"}}, std::string(9 << 20, 'x'));
+    EXPECT_EQ(huge.status, 413);
+    EXPECT_FALSE(huge.body.empty());
 }
 
 }  // namespace

@@ -27,7 +27,10 @@ struct Answer {
 /// A client of its own, as each player has; usable from any one thread.
 class Player {
 public:
-    explicit Player(int port) : client_("127.0.0.1", port) { client_.set_keep_alive(true); }
+    explicit Player(int port) : client_("127.0.0.1", port) {
+        client_.set_keep_alive(true);
+        client_.set_tcp_nodelay(true);
+    }
 
     Answer get(const std::string& path, const Params& params = {});
     /// Form-encoded, as the game's POST requests are.

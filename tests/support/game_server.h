@@ -1,4 +1,4 @@
-// The real game server on loopback, with a fresh data folder, for tests that play against it.
+// The real game server on loopback, with a fresh data folder, for tests that play the game against it.
 #pragma once
 
 #include "base/error.h"

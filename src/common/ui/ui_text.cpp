@@ -4,6 +4,7 @@
 #include "common/cfg.h"
 #include "common/services.h"
 #include "common/ui/mgr_tui.h"
+#include "common/ui/sim_keyboard.h"
 #include "platform/device.h"
 #include "platform/display/shapes.h"
 #include "platform/platform.h"
@@ -135,17 +136,34 @@ SimulatorTextInput::SimulatorTextInput(Services& services, const TextInputOption
     box->moveTo(bounds.centre());
     box->strokeWidth = 1;
     box->strokeColor = BOX_OUTLINE_COLOR;
-    box->onTouch = [this](const TouchEvent& event) {
-        if (event.phase == TouchPhase::Ended) setFocus(true);
-        return true;
-    };
     box_ = box;
     label_ = add<BoundsLabel>(services, options);
     label_->setText("");
+    keyboard_ = std::make_unique<SimulatorKeyboard>(services);
+    keyboard_->registerInput(*box_, {.getText =
+                                         [label = std::weak_ptr(label_)] {
+                                             const auto shown = label.lock();
+                                             return shown ? shown->getText() : "";
+                                         },
+                                     .setText =
+                                         [label = std::weak_ptr(label_)](const std::string& text) {
+                                             if (const auto shown = label.lock()) shown->setText(text);
+                                         }});
+}
+
+SimulatorTextInput::~SimulatorTextInput() = default;
+
+void SimulatorTextInput::onRemoved() {
+    keyboard_.reset();
 }
 
 void SimulatorTextInput::setFocus(bool hasFocus) {
-    if (const auto listener = onKeyboardWanted) listener(hasFocus);
+    if (!keyboard_) return;
+    if (hasFocus) {
+        keyboard_->show();
+    } else {
+        keyboard_->hide();
+    }
 }
 
 std::shared_ptr<TextInput> newText(Services& services, const TextInputOptions& options) {

@@ -11,6 +11,7 @@
 
 namespace gm {
 
+class SimulatorKeyboard;
 struct Services;
 
 inline constexpr double INPUT_FIXED_SIZE = 1;
@@ -75,14 +76,14 @@ public:
     virtual void setPos(Point position);
 };
 
-/// The simulator's form: a label in a grey box, for an on-screen keyboard to type into. It starts empty.
+/// The simulator's form: a label in a grey box, which a tap on the box lets its on-screen keyboard type into. It starts
+/// empty. The keyboard goes with the piece.
 class SimulatorTextInput : public TextInput {
 public:
     SimulatorTextInput(Services& services, const TextInputOptions& options);
+    ~SimulatorTextInput() override;
 
-    /// Asks for the on-screen keyboard to be shown or hidden.
-    std::function<void(bool isWanted)> onKeyboardWanted;
-
+    SimulatorKeyboard& keyboard() const { return *keyboard_; }
     Node& box() const { return *box_; }
     BoundsLabel& label() const { return *label_; }
 
@@ -94,10 +95,11 @@ public:
     void setPos(Point position) override { moveTo(position); }
 
 private:
-    void onRemoved() override { onKeyboardWanted = nullptr; }
+    void onRemoved() override;
 
     NodePtr box_;
     std::shared_ptr<BoundsLabel> label_;
+    std::unique_ptr<SimulatorKeyboard> keyboard_;
 };
 
 std::shared_ptr<TextInput> newText(Services& services, const TextInputOptions& options);

@@ -11,6 +11,7 @@
 #include "common/mgr_plugin.h"
 #include "common/server_text.h"
 #include "game/app.h"
+#include "online/server_list.h"
 
 namespace gm {
 namespace {
@@ -19,10 +20,6 @@ constexpr std::string_view INFO_KEY = "arena_info";
 constexpr std::string_view OP_KEY = "arena_op";
 /// Seeds beyond this are no whole numbers that a double carries exactly.
 constexpr double LARGEST_SEED = 9'007'199'254'740'992.0;
-
-bool isSuccessStatus(int status) {
-    return status >= 200 && status < 300;
-}
 
 std::optional<std::int64_t> readSeed(const Value& seed) {
     const std::optional<double> number = seed.toNumber();

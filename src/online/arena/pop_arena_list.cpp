@@ -43,6 +43,7 @@ void PopArenaList::create() {
     pages_ = std::make_unique<ServerList>(
         app, layout,
         ServerList::Options{.key = "arena_list",
+                            .method = ConnMethod::GET,
                             .params =
                                 [this] {
                                     return Record{{"gc_id", app.mgr_plugin.getGCPlayerID()}, {"ver", app.cfg.ver()}};
@@ -64,8 +65,7 @@ void PopArenaList::create() {
                                 },
                             .stateLabel = "",
                             .failureToast = "text.connect_failed",
-                            .disablesNext = false,
-                            .isGet = true});
+                            .disablesNext = false});
     hideChooseHero();
     update(FIRST_PAGE);
 }
