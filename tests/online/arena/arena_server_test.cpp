@@ -140,6 +140,17 @@ TEST_F(ArenaServerTest, AChallengeLeftInTheMiddleIsResumedAfterARestartAndItsOut
     EXPECT_EQ(a().text("layerRecord/lblPlayers"), "Bram VS Ada");
     EXPECT_TRUE(a().isShown("layerRecord/sprDef"));
     EXPECT_TRUE(a().isShown("layerRecord/sprWin"));
+
+    // In the ranking, A now stands above B, where both started level.
+    a().tap("btnLeaderboard");
+    a().untilScene("scn_arena_leaderboard");
+    settle(a());
+    std::vector<std::string> ranked;
+    for (const NodePtr& name : a().findAll("lblGCName"))
+        ranked.push_back(dynamic_cast<const TuiLabel&>(*name).getText());
+    const auto place = [&](std::string_view name) { return std::ranges::find(ranked, name) - ranked.begin(); };
+    EXPECT_LT(place("Ada"), place("Bram"));
+    EXPECT_LT(place("Bram"), std::ssize(ranked));
 }
 
 }  // namespace
