@@ -2,6 +2,9 @@
 
 #include "online/arena/pop_arena_list.h"
 #include "online/arena/scn_arena.h"
+#include "online/board/pop_image_viewer.h"
+#include "online/board/pop_newmsg.h"
+#include "online/board/scn_msgboard.h"
 #include "online/events/pop_usditems.h"
 #include "online/events/scn_events.h"
 #include "online/market/pop_market_bag.h"
@@ -52,6 +55,12 @@ void registerOnlineScenes(App& app) {
     registerMarket(app);
     addTokenShop(app);
     addEventsScene(app);
+
+    // The board keeps whatever its opener gave, to hand it back on Close.
+    app.scenes.add("scn_msgboard",
+                   [&app](const std::any& params) { return std::make_unique<MsgboardScene>(app, params); });
+    addScreen<PopNewmsg>(app, "pop_newmsg");
+    addScreen<PopImageViewer>(app, "pop_image_viewer");
 }
 
 }  // namespace gm
