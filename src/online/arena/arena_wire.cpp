@@ -6,7 +6,6 @@
 #include "base/error.h"
 #include "common/cfg.h"
 #include "common/conn.h"
-#include "common/log.h"
 #include "common/mgr_lang.h"
 #include "common/mgr_plugin.h"
 #include "common/server_text.h"
