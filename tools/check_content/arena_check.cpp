@@ -32,9 +32,8 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> LAYOUTS = {
                 "layerTitle/lblTitle", "layerP1", "layerP2", "layerP3", "layerP4", "layerP5"})},
     {"item_arena_hero.tui", {"layerHero", "lblLevel", "lblCareer"}},
     {"item_arena_record.tui", {"lblPlayers", "lblCreatetime", "sprAtt", "sprDef", "sprWin", "sprDefeat"}},
-    {"pop_arena_list.tui",
-     withPanel({"pnlInner", "layerList", "lblPage", "btnPrev", "btnNext", "btnClose", "layerLoading", "layerBG",
-                "bgDetail"})},
+    {"pop_arena_list.tui", withPanel({"pnlInner", "layerList", "lblPage", "btnPrev", "btnNext", "btnClose",
+                                      "layerLoading", "layerBG", "bgDetail"})},
     {"item_arena_item.tui", {"lblScore", "lblName", "btnChallenge", "layerFlag"}},
 };
 
