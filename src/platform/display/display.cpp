@@ -118,6 +118,12 @@ std::size_t Display::textureBytes() const {
     return device_->textureBytes();
 }
 
+int Display::maxTextureSize() const {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(device_->renderer(), &info) != 0) return 0;
+    return std::min(info.max_texture_width, info.max_texture_height);
+}
+
 int Display::lastDrawCount() const {
     return device_->drawCount;
 }
