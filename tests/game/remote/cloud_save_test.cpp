@@ -4,10 +4,10 @@
 #include "base/file.h"
 #include "common/mgr_settings.h"
 #include "game/mgr_game.h"
-#include "support/loopback_server.h"
 #include "platform/folders.h"
 #include "platform/platform.h"
 #include "support/game_test.h"
+#include "support/loopback_server.h"
 
 namespace gm {
 namespace {

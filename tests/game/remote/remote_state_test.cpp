@@ -4,9 +4,9 @@
 #include "common/ui/mgr_msgbox.h"
 #include "common/ui/ui_label.h"
 #include "game/mgr_game.h"
-#include "support/loopback_server.h"
 #include "platform/device.h"
 #include "support/game_test.h"
+#include "support/loopback_server.h"
 
 namespace gm {
 namespace {

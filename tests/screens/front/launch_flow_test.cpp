@@ -1,12 +1,12 @@
 // From the splash through the title's gates and the opening film into play, and the relay scene.
 #include "common/mgr_audio.h"
 #include "common/mgr_plugin.h"
-#include "support/loopback_server.h"
 #include "platform/device.h"
 #include "screens/front/front_test.h"
 #include "screens/front/scn_mainmenu.h"
 #include "screens/front/scn_opening.h"
 #include "screens/front/scn_trans.h"
+#include "support/loopback_server.h"
 
 namespace gm {
 namespace {

@@ -4,9 +4,9 @@
 #include "common/ui/tui_button.h"
 #include "drive/node_query.h"
 #include "game/quest/mgr_quest.h"
-#include "support/loopback_server.h"
 #include "platform/dialogs.h"
 #include "screens/front/front_test.h"
+#include "support/loopback_server.h"
 
 namespace gm {
 namespace {
