@@ -6,6 +6,8 @@
 #include "common/mgr_lang.h"
 #include "common/mgr_plugin.h"
 #include "common/mgr_settings.h"
+#include "common/ui/tui_object.h"
+#include "drive/node_query.h"
 #include "game/mgr_game.h"
 #include "game/ui/navigation.h"
 #include "platform/dialogs.h"
@@ -42,6 +44,15 @@ protected:
         home.until("the synchronisation to end", [&] { return !home.app().dialogs.isActivityIndicatorOn(); });
         home.untilRepliesArrive();
     }
+    /// The texts of the toasts on the screen.
+    static std::vector<std::string> toasts(Driver& home) {
+        std::vector<std::string> texts;
+        for (const NodePtr& node : home.findAll("lblCaption")) {
+            const auto* toast = dynamic_cast<const TuiObject*>(node->parent());
+            if (toast && toast->filename == "obj_tip") texts.push_back(*textOf(node));
+        }
+        return texts;
+    }
     /// The save as the file on disk holds it, once the save task has had time to write.
     static Value onDisk(Driver& home) {
         home.wait(1500);
@@ -60,8 +71,7 @@ TEST_F(CloudServerTest, ASecondHomeWithTheSameIdAdoptsTheFirstHomesCloudSave) {
     const std::string id = app().mgr_plugin.getGCPlayerID();
     sync(*this);
     wait(300);
-    ASSERT_TRUE(isShown("lblCaption")) << "a toast ends the first home's synchronisation";
-    EXPECT_EQ(text("lblCaption"), app().mgr_lang.getString("tip.sync_success"));
+    EXPECT_THAT(toasts(*this), testing::ElementsAre(app().mgr_lang.getString("tip.sync_success")));
 
     // The second home has its own device and save until the player signs in with the same id.
     GameManager& adopter = second.app().mgr_game;
