@@ -15,8 +15,8 @@ struct ServerFault {
     LoopbackServer::Answer answer;  ///< What the loopback server answers, for Answers.
 };
 
-/// No server configured, one that is down, one that is too slow for the screen's patience, error statuses with
-/// `errorBody` and with a page, and garbage.
+/// No server configured, one that is down, error statuses with `errorBody` and with a page, and garbage. A slow
+/// server is no failure until the screen gives up, so each screen tests it on its own.
 inline std::vector<ServerFault> serverFaults(const std::string& errorBody) {
     using Kind = ServerFault::Kind;
     return {
