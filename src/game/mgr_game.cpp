@@ -78,9 +78,11 @@ std::string GameManager::getItemName(const ItemKey& key) const {
 }
 
 std::string GameManager::getNameString(const NameRecord& name) const {
-    const Language& language = services_.mgr_lang;
-    return language.getString(fmt::format("name.first.{}.{}", name.sexual, name.first)) + " " +
-           language.getString(fmt::format("name.last.{}", name.last));
+    return getFirstName(name) + " " + services_.mgr_lang.getString(fmt::format("name.last.{}", name.last));
+}
+
+std::string GameManager::getFirstName(const NameRecord& name) const {
+    return services_.mgr_lang.getString(fmt::format("name.first.{}.{}", name.sexual, name.first));
 }
 
 std::string GameManager::getRoleName(const RoleData& role) const {

@@ -48,6 +48,8 @@ public:
     /// The name in the player's language, with a "+" for each effect up to three.
     std::string getItemName(const ItemKey& key) const;
     std::string getNameString(const NameRecord& name) const;
+    /// The given name alone, for where the whole name does not fit.
+    std::string getFirstName(const NameRecord& name) const;
     /// A hero's name, or the career's for a role without one.
     std::string getRoleName(const RoleData& role) const;
 
