@@ -197,7 +197,7 @@ void PopCraft::finishCrafting() {
     for (const ItemAmount& material : recipeMaterials(recipe)) game.addToInventory(material.id, -material.amount, true);
     game.addToInventory(recipe.item_id, 1);
     game.updateHud(tui().node("layerHud"));
-    updateSceneAmong(app, {"scn_stage", "scn_tavern"});
+    updateHubScene(app);
 }
 
 }  // namespace gm

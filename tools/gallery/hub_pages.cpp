@@ -10,6 +10,8 @@
 namespace gm {
 namespace {
 
+/// Long enough for a greeting on arrival to have typed out in full.
+constexpr double WORDS_TYPED_TIME = 3000;
 constexpr std::array<std::string_view, 6> COMPANY = {"c_knight", "c_ranger", "c_mage",
                                                      "c_cleric", "c_knight", "c_ranger"};
 
@@ -171,6 +173,9 @@ const GalleryPages PAGES = {
          app.mgr_game.addToInventory("wolf_fang", 3, true);
          std::optional<BattlefieldData> bfd = genBattlefieldData(app, "pt5");
          gotoScene(app, "scn_stage", BattleSceneParams{.bfd = *bfd, .pt = app.mgr_game.mapData.at("pt5")});
+         // Wren greets the fangs, and the picture waits until her words have typed out.
+         driver.untilScene("scn_stage");
+         driver.wait(WORDS_TYPED_TIME);
      }},
     {"pop_bag",
      [](Driver& driver) {

@@ -84,7 +84,7 @@ void Display::draw() {
     SDL_SetRenderDrawColor(device_->renderer(), 0, 0, 0, FULL_CHANNEL);
     SDL_RenderClear(device_->renderer());
     device_->drawCount = 0;
-    Canvas(device_, letterbox(), {0, 0, contentSize_.width, contentSize_.height}).drawNode(*root_);
+    Canvas(device_, letterbox(), {0, 0, contentSize_.width, contentSize_.height}, true).drawNode(*root_);
 }
 
 bool Display::capture(const Path& file, CaptureArea area) {
