@@ -5,6 +5,7 @@
 #include "game/items/bag.h"
 #include "game/items/item_catalog.h"
 #include "game/items/loot.h"
+#include "game/remote/arena_reports.h"
 #include "game/remote/cloud_save.h"
 #include "game/remote/remote_state.h"
 #include "game/remote/server_items.h"
@@ -62,6 +63,7 @@ public:
     // Kept for the run, never saved.
     bool isEnd = false;  ///< The battle that is ending is the story's last.
     std::optional<MapPoint> arena_info;
+    ArenaReports arenaReports;
     std::vector<ConsoleEntry> consoleHistory;
     std::vector<std::string> cmdHistoryList;
 

@@ -1,5 +1,7 @@
 #include "online/online_scenes.h"
 
+#include "online/arena/pop_arena_list.h"
+#include "online/arena/scn_arena.h"
 #include "online/board/pop_image_viewer.h"
 #include "online/board/pop_newmsg.h"
 #include "online/board/scn_msgboard.h"
@@ -43,6 +45,8 @@ void registerMarket(App& app) {
 }  // namespace
 
 void registerOnlineScenes(App& app) {
+    addScreen<ArenaScene>(app, "scn_arena");
+    addScreen<PopArenaList>(app, "pop_arena_list");
     addScreen<PopCraft>(app, "pop_craft");
     addScreen<PopCraftRemote>(app, "pop_craft_remote");
     addScreen<PopDecompose>(app, "pop_decompose");

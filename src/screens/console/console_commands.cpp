@@ -111,9 +111,9 @@ void get(const ConsoleCall& call) {
 }
 
 /// The game's switches have upper-case names, which a lower-cased word never reaches; made to reach them, this
-/// would turn on GOD_MODE without the GM word. So it changes nothing.
+/// would turn on GOD_MODE without the GM word. So it changes nothing; without both a name and a value it says nothing.
 void cst(const ConsoleCall& call) {
-    if (!call.hasWord(2)) return;
+    if (call.word(1).empty() || call.word(2).empty()) return;
     call.out.add("cst" + call.word(1) + " modified");
 }
 

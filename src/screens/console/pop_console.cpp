@@ -15,7 +15,9 @@ namespace {
 constexpr double CONTROLS_HEIGHT = 240;
 constexpr double LINE_FONT_SIZE = 14;
 constexpr double LINE_MARGIN = 8;
-constexpr double LINE_GAP = 4;
+/// Room above and below a line: enough that the line resting at either end of the output, the prompt most of all,
+/// clears the rim of the bezel that lies over it.
+constexpr double LINE_GAP = 8;
 constexpr double ITEM_ROW_HEIGHT = 44;
 constexpr Color LINE_COLOUR = Color::fromBytes(191, 208, 115);
 constexpr Color SHIFT_LIT = Color::fromBytes(245, 197, 66);

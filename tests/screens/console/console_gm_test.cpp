@@ -137,7 +137,8 @@ TEST_F(ConsoleTest, CstChangesNothingAndWithoutANameAndAValueSaysNothing) {
     enter("cst GOD_MODE true");
     EXPECT_THAT(answer(), ElementsAre("cstgod_mode modified"));
     EXPECT_FALSE(app().cst.GOD_MODE);
-    for (const char* bare : {"cst", "cst auto"}) {
+    // Two blanks in a row leave the name empty, and a blank at the end the value.
+    for (const char* bare : {"cst", "cst auto", "cst  true", "cst auto "}) {
         enter(bare);
         EXPECT_TRUE(answer().empty()) << bare;
     }

@@ -26,6 +26,19 @@ TEST_F(ConsoleTest, TheBannerIsPrintedOnceAndAReopeningReplaysTheOutputWithAFres
     EXPECT_EQ(history().size(), 5u) << "nothing is recorded twice";
 }
 
+TEST_F(ConsoleTest, ThePromptOfAFullOutputStaysClearOfTheBezel) {
+    // The rim of the bezel over the output: 2 of its 16 pixels, drawn at twice their size.
+    constexpr double BEZEL_RIM = 4;
+    open();
+    for (int i = 0; i < 3; ++i) enter("help");
+    for (const char* key : {"g", "e", "t"}) console().processKey(key);
+    const Box output = node("layerOutput")->contentBounds();
+    const NodePtr prompt = findAll("lblLine").back();
+    ASSERT_EQ(textOf(prompt), ">get_");
+    const Box line = prompt->asGroup()->children().front()->contentBounds();
+    EXPECT_LE(line.bottom(), output.bottom() - BEZEL_RIM) << "the cursor would hide under the rim";
+}
+
 TEST_F(ConsoleTest, ShiftSwapsTheLetterKeysAndTheDashForTheUnderline) {
     open();
     const auto showsLowerCase = [&] {
