@@ -1,0 +1,138 @@
+// The bot on the world map: roads walked point by point, portals, rest times and the way in and out of places.
+#include <algorithm>
+#include <cmath>
+
+#include "base/error.h"
+#include "bot/bot.h"
+#include "drive/node_query.h"
+#include "game/app.h"
+#include "game/mgr_game.h"
+#include "platform/scenes.h"
+
+namespace gm {
+namespace {
+
+/// The map eases towards the point chosen.
+constexpr double FOCUS_TIME = 900;
+constexpr double WALK_TIME = 1500;
+/// How long a point rests at most after its battle, and how often the bot looks again.
+constexpr double MOST_REST = 900'000;
+constexpr double REST_STEP = 5'000;
+
+double distance(Point a, Point b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+}  // namespace
+
+void Bot::goToMap() {
+    SceneManager& scenes = driver_.app().scenes;
+    dismissBoxes();
+    if (scenes.sceneName() == "scn_tavern") driver_.tap("btnAdventure");
+    if (scenes.sceneName() == "scn_stage") driver_.tap("btnClose");
+    if (scenes.sceneName() != "scn_map") driver_.untilScene("scn_map");
+    driver_.wait(FOCUS_TIME);
+    here_ = partyPointShown();
+}
+
+/// The point under the party's marker.
+std::string Bot::partyPointShown() {
+    const Point party = driver_.node("layerPlayer")->contentBounds().centre();
+    std::string best;
+    double bestDistance = 0;
+    for (const MapPoint& point : knowledge_.data().mapData) {
+        const std::vector<NodePtr> found = driver_.findAll("layerPoint/" + point.id);
+        if (found.empty()) continue;
+        const double away = distance(found.front()->contentBounds().centre(), party);
+        if (best.empty() || away < bestDistance) best = point.id, bestDistance = away;
+    }
+    if (best.empty()) fail("the party's marker stands by no point");
+    return best;
+}
+
+void Bot::selectPoint(const std::string& pt) {
+    driver_.tap(pt + "/btnPoint");
+    driver_.wait(FOCUS_TIME);
+}
+
+void Bot::fightAt(const std::string& pt) {
+    goToMap();
+    const std::vector<std::string> steps = route(here_, pt);
+    for (std::size_t i = 0; i + 1 < steps.size(); ++i) {
+        if (steps[i] == here_) continue;
+        const std::size_t battles = tally_.battles.size();
+        stepTo(steps[i]);
+        // A battle on the way, lost or won, asks for a new plan.
+        if (tally_.battles.size() > battles || driver_.app().scenes.sceneName() != "scn_map") return;
+        here_ = partyPointShown();
+        if (here_ != steps[i] && knowledge_.data().mapData.at(steps[i]).style != "portal") return;
+    }
+    note("fight at {}", pt);
+    selectPoint(pt);
+    if (!driver_.isShown("layerBottom/btnGo")) fail("{} offers no battle", pt);
+    waitForRest();
+    fightHere(pt);
+}
+
+void Bot::waitForRest() {
+    driver_.until(
+        "the foes to regroup", [&] { return driver_.canTap("layerBottom/btnGo"); }, MOST_REST);
+}
+
+void Bot::goToPlace(const std::string& pt) {
+    goToMap();
+    const MapPoint& place = knowledge_.data().mapData.at(pt);
+    if (place.style == "tavern" && place.id == knowledge_.data().mapData.at(here_).tavern_id) {
+        // The tavern of the region is a button away.
+        driver_.tap("btnTavern");
+        driver_.untilScene("scn_tavern");
+        here_ = pt;
+        return;
+    }
+    for (const std::string& step : route(here_, pt)) {
+        if (step == here_) continue;
+        stepTo(step);
+        if (driver_.app().scenes.sceneName() != "scn_map") {
+            if (step == pt) return;
+            goToMap();
+        } else {
+            here_ = partyPointShown();
+        }
+    }
+    if (driver_.app().scenes.sceneName() == "scn_map") fail("the way to {} ended at {}", pt, here_);
+}
+
+void Bot::stepTo(const std::string& pt) {
+    const MapPoint& point = knowledge_.data().mapData.at(pt);
+    note("step: {} -> {}", here_, pt);
+    selectPoint(pt);
+    if (point.style == "portal") {
+        driver_.tap("layerBottom/btnPortal");
+        driver_.untilScene("scn_map");
+        driver_.wait(FOCUS_TIME);
+        here_ = partyPointShown();
+        return;
+    }
+    if (point.style != "battle") {
+        driver_.tap("layerBottom/btnGo");
+        driver_.until(
+            "the walk's end", [&] { return driver_.app().scenes.sceneName() != "scn_map"; }, WALK_TIME * 4);
+        driver_.untilScene(driver_.app().scenes.sceneName());
+        here_ = pt;
+        return;
+    }
+    if (!driver_.isShown("layerBottom/btnCleared")) {
+        waitForRest();
+        return fightHere(pt);
+    }
+    driver_.tap("layerBottom/btnCleared");
+    driver_.wait(WALK_TIME);
+    if (driver_.app().scenes.overlayName() == "pop_encounter") {
+        // A fight on the road: a point won before, with auto battle on offer.
+        driver_.tap("btnFight");
+        driver_.untilScene("scn_battle");
+        playBattle();
+    }
+}
+
+}  // namespace gm
