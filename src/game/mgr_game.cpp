@@ -10,6 +10,7 @@
 #include "common/transfers.h"
 #include "common/ui/aparticle.h"
 #include "common/ui/asprite.h"
+#include "common/ui/ui_label.h"
 
 namespace gm {
 namespace {
@@ -88,6 +89,12 @@ std::string GameManager::getFirstName(const NameRecord& name) const {
 std::string GameManager::getRoleName(const RoleData& role) const {
     if (role.name) return getNameString(*role.name);
     return services_.mgr_lang.getString("career." + role.career);
+}
+
+void GameManager::showRoleName(TuiLabel& label, const RoleData& role) const {
+    label.setText(getRoleName(role));
+    const auto* font = dynamic_cast<const FontLabel*>(&label);
+    if (role.name && font && font->textObject().lineCount() > 1) label.setText(getFirstName(*role.name));
 }
 
 void GameManager::clearCacheDaily() {

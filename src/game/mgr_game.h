@@ -17,6 +17,7 @@
 namespace gm {
 
 struct SpriteData;
+class TuiLabel;
 
 /// A line of the developer console's output: a text or a picture.
 struct ConsoleEntry {
@@ -52,6 +53,8 @@ public:
     std::string getFirstName(const NameRecord& name) const;
     /// A hero's name, or the career's for a role without one.
     std::string getRoleName(const RoleData& role) const;
+    /// Shows the role's name on the label's one line: a whole name that would need two gives way to the given name.
+    void showRoleName(TuiLabel& label, const RoleData& role) const;
 
     /// Fills the layout's four counters: lblCoin, lblEmblem, lblGem and lblArenaBadge.
     void updateHud(TuiObject& layout);

@@ -41,7 +41,7 @@ void ArenaHeroPicker::fill() {
             portrait->showPortrait();
             portraits_.push_back(std::move(portrait));
         }
-        place.label("lblName").setText(game.getRoleName(hero));
+        game.showRoleName(place.label("lblName"), hero);
         place.label("lblCareer").setText(app_.mgr_lang.getString("career." + hero.career));
         place.label("lblLevel").setTextParams({std::min(hero.level, MAX_LEVEL)});
         place.node("layerAttribute").insert(game.newItemSprite("icon_s_" + hero.attribute));

@@ -8,22 +8,11 @@
 #include "game/mgr_game.h"
 
 namespace gm {
-namespace {
-
-/// The name has one line under the bust; a whole name that would need two gives way to the given name.
-void showName(App& app, TuiLabel& label, const RoleData& hero) {
-    label.setText(app.mgr_game.getRoleName(hero));
-    const auto* font = dynamic_cast<const FontLabel*>(&label);
-    if (hero.name && font && font->textObject().lineCount() > 1) label.setText(app.mgr_game.getFirstName(*hero.name));
-}
-
-}  // namespace
-
 RoleSpritePtr fillHeroSlot(App& app, TuiObject& slot, const RoleData& hero, HelmetRule helmet) {
     RoleSpritePtr role = newRoleSprite(app, hero, {.helmet = helmet});
     slot.node("layerPortrait").insert(role);
     role->showPortrait();
-    showName(app, slot.label("lblName"), hero);
+    app.mgr_game.showRoleName(slot.label("lblName"), hero);
     slot.label("lblCareer").setText(app.mgr_lang.getString("career." + hero.career));
     slot.label("lblLevel").setTextParams({static_cast<double>(std::min(hero.level, MAX_LEVEL))});
     slot.node("layerAttribute").insert(app.mgr_game.newItemSprite("icon_s_" + hero.attribute));
