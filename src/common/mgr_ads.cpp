@@ -5,6 +5,7 @@
 #include "common/conn.h"
 #include "common/mgr_settings.h"
 #include "common/pair_list.h"
+#include "common/server_text.h"
 #include "platform/device.h"
 #include "platform/dialogs.h"
 
@@ -84,7 +85,8 @@ void LaunchReport::showAdMsg() {
     if (message == settings_.get("last_ad_msg")) return settings_.set("last_ad_msg", {});
 
     const auto onAnswer = [this, url = settings_.getStr("ad_url")](int button) {
-        if (button == OK_BUTTON) device_.openURL(url);
+        // The address comes from the server: only a web page or a store page may be opened.
+        if (button == OK_BUTTON && isOpenableAddress(url)) device_.openURL(url);
     };
     dialogs_.showAlert(lifetime_, {.message = message.toText(), .buttons = {"OK", "Cancel"}, .onAnswer = onAnswer});
     settings_.set("ad_url", {});

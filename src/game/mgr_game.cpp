@@ -10,6 +10,7 @@
 #include "common/transfers.h"
 #include "common/ui/aparticle.h"
 #include "common/ui/asprite.h"
+#include "common/ui/ui_label.h"
 
 namespace gm {
 namespace {
@@ -78,14 +79,22 @@ std::string GameManager::getItemName(const ItemKey& key) const {
 }
 
 std::string GameManager::getNameString(const NameRecord& name) const {
-    const Language& language = services_.mgr_lang;
-    return language.getString(fmt::format("name.first.{}.{}", name.sexual, name.first)) + " " +
-           language.getString(fmt::format("name.last.{}", name.last));
+    return getFirstName(name) + " " + services_.mgr_lang.getString(fmt::format("name.last.{}", name.last));
+}
+
+std::string GameManager::getFirstName(const NameRecord& name) const {
+    return services_.mgr_lang.getString(fmt::format("name.first.{}.{}", name.sexual, name.first));
 }
 
 std::string GameManager::getRoleName(const RoleData& role) const {
     if (role.name) return getNameString(*role.name);
     return services_.mgr_lang.getString("career." + role.career);
+}
+
+void GameManager::showRoleName(TuiLabel& label, const RoleData& role) const {
+    label.setText(getRoleName(role));
+    const auto* font = dynamic_cast<const FontLabel*>(&label);
+    if (role.name && font && font->textObject().lineCount() > 1) label.setText(getFirstName(*role.name));
 }
 
 void GameManager::clearCacheDaily() {

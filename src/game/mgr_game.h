@@ -5,6 +5,7 @@
 #include "game/items/bag.h"
 #include "game/items/item_catalog.h"
 #include "game/items/loot.h"
+#include "game/remote/arena_reports.h"
 #include "game/remote/cloud_save.h"
 #include "game/remote/remote_state.h"
 #include "game/remote/server_items.h"
@@ -16,6 +17,7 @@
 namespace gm {
 
 struct SpriteData;
+class TuiLabel;
 
 /// A line of the developer console's output: a text or a picture.
 struct ConsoleEntry {
@@ -47,8 +49,12 @@ public:
     /// The name in the player's language, with a "+" for each effect up to three.
     std::string getItemName(const ItemKey& key) const;
     std::string getNameString(const NameRecord& name) const;
+    /// The given name alone, for where the whole name does not fit.
+    std::string getFirstName(const NameRecord& name) const;
     /// A hero's name, or the career's for a role without one.
     std::string getRoleName(const RoleData& role) const;
+    /// Shows the role's name on the label's one line: a whole name that would need two gives way to the given name.
+    void showRoleName(TuiLabel& label, const RoleData& role) const;
 
     /// Fills the layout's four counters: lblCoin, lblEmblem, lblGem and lblArenaBadge.
     void updateHud(TuiObject& layout);
@@ -62,6 +68,7 @@ public:
     // Kept for the run, never saved.
     bool isEnd = false;  ///< The battle that is ending is the story's last.
     std::optional<MapPoint> arena_info;
+    ArenaReports arenaReports;
     std::vector<ConsoleEntry> consoleHistory;
     std::vector<std::string> cmdHistoryList;
 

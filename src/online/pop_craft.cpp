@@ -46,6 +46,13 @@ void PopCraft::create() {
     loadLayout(params_.tui + ".tui");
     tui().node("layerTitle").label("lblCaption").setTextParams({text("npc." + params_.npc + ".name")});
     craftList_ = recipesOf(app.mgr_game, params_.npc);
+    buildParts();
+    // The recipes of the data are at hand: the layer that waits for the server's never shows.
+    if (const TuiPtr loading = tui().tui_all("layerLoading")) loading->isVisible = false;
+    update(params_.category);
+}
+
+void PopCraft::buildParts() {
     for (std::string_view id : TAB_GROUPS) {
         if (TuiPtr group = tui().tui_all(id)) pcList_.push_back({group, toLower(id.substr(TAB_PREFIX))});
     }
@@ -64,7 +71,6 @@ void PopCraft::create() {
         app, tui().node("listDetail"),
         Size{panel.tui_content_width - LIST_MARGIN, panel.tui_content_height - LIST_MARGIN},
         [this](const TuiEvent& event) { return onLayoutEvent(event); }, DETAIL_OPTIONS);
-    update(params_.category);
 }
 
 void PopCraft::destroy() {
@@ -191,7 +197,7 @@ void PopCraft::finishCrafting() {
     for (const ItemAmount& material : recipeMaterials(recipe)) game.addToInventory(material.id, -material.amount, true);
     game.addToInventory(recipe.item_id, 1);
     game.updateHud(tui().node("layerHud"));
-    updateSceneAmong(app, {"scn_stage", "scn_tavern"});
+    updateHubScene(app);
 }
 
 }  // namespace gm

@@ -30,6 +30,12 @@ public:
     void showDetail(std::size_t index);
     void hideDetail();
 
+protected:
+    /// Tabs, detail panel and both lists, for a layout that is loaded; the list stays empty.
+    void buildParts();
+
+    std::vector<CraftRecipe> craftList_;
+
 private:
     struct RecipeRow {
         std::size_t craftItemId = 0;  ///< Index in craftList.
@@ -49,7 +55,6 @@ private:
     void finishCrafting();
 
     Params params_;
-    std::vector<CraftRecipe> craftList_;
     std::vector<Tab> pcList_;
     std::size_t craftItemId_ = 0;
     std::shared_ptr<CustomList<RecipeRow>> list_;

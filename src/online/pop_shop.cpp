@@ -85,7 +85,7 @@ void PopShop::buy(const ItemKey& itemId) {
     if (!game.addToInventory(itemId, 1)) return game.showtip("tip.cannot_get_this_item");
     game.addCoin(-item->price);
     game.updateHud(tui().node("layerHud"));
-    updateSceneAmong(app, {"scn_stage", "scn_tavern"});
+    updateHubScene(app);
 }
 
 }  // namespace gm

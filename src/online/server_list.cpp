@@ -18,12 +18,12 @@ namespace {
 constexpr int FIRST_PAGE = 1;
 constexpr std::string_view BLANK = " ";
 
+}  // namespace
+
 bool isSuccessStatus(int status) {
     constexpr int FIRST_SUCCESS = 200, LAST_SUCCESS = 299;
     return status >= FIRST_SUCCESS && status <= LAST_SUCCESS;
 }
-
-}  // namespace
 
 ServerList::ServerList(App& app, TuiObject& layout, Options options)
     : app_(app), layout_(layout), options_(std::move(options)) {}
@@ -45,7 +45,7 @@ void ServerList::load(int page) {
     isLoading_ = true;
     // A missing server answers before request returns, so everything above is in place by then.
     app_.conn.request(lifetime_, {.key = options_.key,
-                                  .method = ConnMethod::POST,
+                                  .method = options_.method,
                                   .params = std::move(params),
                                   .event =
                                       [this](const ConnEvent& event) {
@@ -73,8 +73,7 @@ void ServerList::onReply(const Value& reply, int status) {
     // Throwing hands the connection a failure, which comes back through onFailed.
     if (!isSuccessStatus(status)) fail("{}: HTTP status {}", options_.key, status);
     if (!reply.isTable()) fail("{}: the reply is no JSON array", options_.key);
-    const List noRows;
-    const List& rows = reply.isList() ? reply.asList() : noRows;
+    const List rows = options_.rowsOf ? options_.rowsOf(reply) : reply.isList() ? reply.asList() : List();
     if (options_.addRows) options_.addRows(rows);
     isLoading_ = false;
     if (options_.disablesNext) layout_.button(options_.nextButton).setEnabled(!rows.empty());

@@ -9,6 +9,7 @@
 
 #include "base/lifetime.h"
 #include "base/value.h"
+#include "common/conn.h"
 
 namespace gm {
 
@@ -30,11 +31,15 @@ class ServerList {
 public:
     struct Options {
         std::string key;  ///< The endpoint, as the configuration names it after "conn.".
+        ConnMethod method = ConnMethod::POST;
         /// The request's parameters for a page; the list adds "page" itself.
         std::function<Record()> params;
         /// Empties the screen's list: as each page starts loading, before anything is sent, and after a failure (which
         /// may come after addRows has built some rows).
         std::function<void()> clear;
+        /// Optional; finds the page's elements in a reply that holds more than them. Throwing makes the page a
+        /// failure. Without it the reply is the array of elements.
+        std::function<List(const Value& reply)> rowsOf;
         /// Builds the screen's rows from the page's elements, in order. Throwing makes the page a failure.
         std::function<void(const List& rows)> addRows;
         /// Optional; called as each page starts loading, after `clear`: the screen fills its title with the page.
@@ -78,6 +83,9 @@ private:
     bool isLoading_ = false;
     Lifetime lifetime_;  ///< Renewed by each load, so that only the newest load's reply is handled.
 };
+
+/// 200-299: a reply that the server means.
+bool isSuccessStatus(int status);
 
 /// Puts the flag of a country code into the holder, only when the code is two ASCII letters and its picture exists.
 void showFlag(App& app, TuiObject& holder, std::string_view country);

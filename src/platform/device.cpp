@@ -41,11 +41,18 @@ bool beginsWithScheme(std::string_view url) {
 Device Device::desktop(const Path& documents) {
     Device device;
     device.id = keptDeviceId(documents / ID_FILE);
-    if (utsname system{}; uname(&system) == 0) device.architecture = system.machine;
+    if (utsname system{}; uname(&system) == 0) {
+        device.architecture = system.machine;
+        device.name = system.nodename;
+    }
     if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
         if (locales->language) device.language = locales->language;
+        if (locales->country) device.country = locales->country;
         SDL_free(locales);
     }
+    SDL_version version;
+    SDL_GetVersion(&version);
+    device.systemVersion = fmt::format("{}.{}.{}", version.major, version.minor, version.patch);
     // SDL hands the address to the desktop's opener as one argument; no shell sees it.
     device.opener = [](const std::string& url) { SDL_OpenURL(url.c_str()); };
     return device;

@@ -19,8 +19,11 @@ public:
     bool isSimulator = false;
     std::string id = "0";
     std::string model = "Desktop";
+    std::string name = "Desktop";  ///< What the owner calls the machine.
     std::string architecture = "x86_64";
     std::string language = "en";  ///< Of the user's locale.
+    std::string country = "US";   ///< Of the user's locale.
+    std::string systemVersion;    ///< Of the layer that the game stands on.
     /// Receives every address that openURL accepts.
     std::function<void(const std::string& url)> opener;
 

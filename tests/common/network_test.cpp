@@ -350,5 +350,25 @@ TEST_F(LaunchReportTest, TheSameMessageShowsAtEverySecondStart) {
     EXPECT_EQ(platform.dialogs().currentAlert()->message, "Hello");
 }
 
+class AdvertAddressTest : public LaunchReportTest, public testing::WithParamInterface<std::pair<const char*, bool>> {};
+
+TEST_P(AdvertAddressTest, OpensOnlyAWebOrStoreAddressFromTheServer) {
+    const auto& [url, opens] = GetParam();
+    std::vector<std::string> opened;
+    device.opener = [&](const std::string& address) { opened.push_back(address); };
+    server.answer(200, fmt::format(R"({{"ad_msg": "News", "ad_url": "{}"}})", url));
+    LaunchReport report(conn, cfg, settings, device, platform.dialogs(), random, {360, 640});
+    report.init();
+    settle();
+    ASSERT_TRUE(platform.dialogs().currentAlert());
+    platform.dialogs().currentAlert()->onAnswer(1);  // OK
+    EXPECT_EQ(opened.size(), opens ? 1U : 0U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Addresses, AdvertAddressTest,
+                         testing::Values(std::pair{"https://moor.example/news", true},
+                                         std::pair{"market://details?id=moor", true},
+                                         std::pair{"file:///etc/passwd", false}, std::pair{"javascript:x", false}));
+
 }  // namespace
 }  // namespace gm

@@ -33,7 +33,7 @@ protected:
         void create() override {}
     };
 
-    CraftTest() {
+    explicit CraftTest(LaunchOptions options = {}) : OverlayTest(std::move(options)) {
         for (const char* name : {"scn_stage", "scn_tavern"}) {
             app().scenes.add(
                 name, [this, name](const std::any&) { return std::make_unique<SceneBelow>(app(), updates[name]); });

@@ -1,12 +1,8 @@
 // The paged server list and the busy guard, against servers that answer, fail, dawdle or are not there.
 #include "online/server_list.h"
 
-#include "common/mgr_lang.h"
-#include "common/ui/ui_label.h"
-#include "common/ui/ui_test.h"
 #include "online/busy_guard.h"
-#include "platform/dialogs.h"
-#include "support/loopback_server.h"
+#include "online/online_test.h"
 
 namespace gm {
 namespace {
@@ -14,42 +10,6 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-
-/// Where the game finds its server: the loopback one, a port where nobody listens, or none at all.
-enum class Reach { Loopback, Down, NoServer };
-
-std::string reachName(const testing::TestParamInfo<Reach>& info) {
-    return info.param == Reach::Loopback ? "Loopback" : info.param == Reach::Down ? "Down" : "NoServer";
-}
-
-std::string deadAddress() {
-    const LoopbackServer gone;
-    return gone.url;
-}
-
-class OnlineFixture : public WithLoopbackServer, protected ScratchResources, public GameTest {
-protected:
-    explicit OnlineFixture(Reach reach) : GameTest(options(reach)) {}
-
-    LaunchOptions options(Reach reach) {
-        std::string address = reach == Reach::Loopback ? server.url : reach == Reach::Down ? deadAddress() : "";
-        return {.resources = folder.path(), .server = std::move(address)};
-    }
-
-    std::string lang(const std::string& key) { return app().mgr_lang.getString(key); }
-    bool isToastShown(const std::string& key) {
-        for (const NodePtr& node : findAll("lblCaption")) {
-            if (const auto* label = dynamic_cast<const TuiLabel*>(node.get()); label && label->getText() == lang(key))
-                return true;
-        }
-        return false;
-    }
-    /// Lets replies arrive, and the frames after them run.
-    void settle() {
-        untilRepliesArrive();
-        wait(100);
-    }
-};
 
 /// A screen's layout with a state line and the paging buttons, and a list of the rows that it was given.
 class ServerListTest : public OnlineFixture {

@@ -124,6 +124,41 @@ TEST_F(Drawing, BlendModesRespectOpacity) {
     }
 }
 
+TEST(TranslucentFills, CoverEveryPixelOfALargeBoxOnceAndStayTranslucentInAPicture) {
+    DrawnScreen screen({100, 100}, 3);
+    DrawnScreen::addRect(screen.stage(), {0, 0, 100, 100}, DrawnScreen::RED);
+    DrawnScreen::addRect(screen.stage(), {10, 0, 90, 100}, {0, 0, 1, 0.5});
+    const auto snapshot = screen.stage().add<Snapshot>(Size{10, 100});
+    snapshot->moveTo({5, 50});
+    DrawnScreen::addRect(*snapshot, {-5, -50, 10, 100}, {0, 1, 0, 0.5});
+    snapshot->alpha = 0.5;
+    screen.draw();
+    for (const int place : {30, 157, 158, 299}) {
+        EXPECT_TRUE(screen.shows(place, place, 0x800080)) << place;
+        EXPECT_TRUE(screen.shows(place, 299 - place, 0x800080)) << place;
+    }
+    EXPECT_TRUE(screen.shows(30, 0, 0x800080));
+    EXPECT_TRUE(screen.shows(29, 0, 0xBF4000));
+    EXPECT_TRUE(screen.shows(0, 299, 0xBF4000));
+}
+
+TEST_F(Drawing, SnapshotFollowsTheTintAndOpacityThatItIsDrawnWith) {
+    addRect(stage(), {0, 0, 100, 100}, {0, 0, 0});
+    const auto snapshot = stage().add<Snapshot>(Size{40, 40});
+    snapshot->moveTo({50, 50});
+    addRect(*snapshot, {-20, -20, 40, 40}, {1, 1, 1});
+    for (const auto& [alpha, fill, expected] : {std::tuple{0.5, Color{1, 1, 1}, 0x808080U},
+                                                {0.25, Color{1, 1, 1}, 0x404040U},
+                                                {0.5, Color{1, 0, 0.5}, 0x800040U},
+                                                {1.0, Color{0, 1, 0}, 0x00FF00U}}) {
+        snapshot->alpha = alpha;
+        snapshot->fill = fill;
+        draw();
+        EXPECT_TRUE(shows(50, 50, expected)) << alpha;
+        EXPECT_TRUE(shows(29, 50, 0));
+    }
+}
+
 TEST_F(Drawing, SnapshotFadesAsOnePictureAndHoldsATextureOnlyThen) {
     const auto snapshot = stage().add<Snapshot>(Size{40, 40});
     snapshot->moveTo({50, 50});

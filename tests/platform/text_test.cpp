@@ -2,6 +2,7 @@
 
 #include "base/error.h"
 #include "platform/display/bitmap_text.h"
+#include "platform/display/font.h"
 #include "platform/display/line_breaks.h"
 #include "platform/drawn_screen.h"
 
@@ -84,6 +85,15 @@ TEST(Text, GlyphCacheStaysBoundedAndCorrect) {
     EXPECT_FALSE(before.isEmpty());
     EXPECT_EQ(inkOf(screen, 1, 0xFFFFFF), before);
     EXPECT_EQ(screen.display.textureBytes(), bytes);
+}
+
+TEST(Font, TellsTheLettersItHasFromThoseItWouldDrawAsABox) {
+    DrawnScreen screen;
+    const FontPtr font = screen.display.font(FONT_FILE);
+    for (const char32_t letter : {U'A', U'\u00f1', U'\u706f', U'\u71c8', U'\u3042', U'\ud55c', U'\u300c'})
+        EXPECT_TRUE(font->provides(letter)) << static_cast<std::uint32_t>(letter);
+    for (const char32_t letter : {U'\U0001F600', U'\U00020000'})
+        EXPECT_FALSE(font->provides(letter)) << static_cast<std::uint32_t>(letter);
 }
 
 TEST(BitmapText, CentresKernedLinesAndRefusesABadDescriptor) {

@@ -62,6 +62,20 @@ TEST_F(ChooseTeamTest, StoresTheTickedInOrderAndTheAlliesAfterThem) {
     EXPECT_THAT(sidsOf(game().getTeam()), ElementsAreArray(sids));
 }
 
+TEST_F(ChooseTeamTest, AWholeNameTooLongForItsLineGivesWayToTheGivenName) {
+    // Japanese names run long in the slot's one line; a short one still shows whole.
+    app().mgr_settings.set("lang", "ja");
+    app().mgr_lang.init();
+    const NameRecord longName{.sexual = "m", .first = 6, .last = 7};
+    const NameRecord shortName{.sexual = "m", .first = 34, .last = 10};
+    const std::vector<int> sids = hireMany(2);
+    edit(sids[0], [&](RoleData& hero) { hero.name = longName; });
+    edit(sids[1], [&](RoleData& hero) { hero.name = shortName; });
+    openChoice();
+    EXPECT_EQ(shownName(1), game().getFirstName(longName));
+    EXPECT_EQ(shownName(2), game().getNameString(shortName));
+}
+
 TEST_F(ChooseTeamTest, CancelLeavesTheSquadEmpty) {
     hireMany(5);
     openChoice();

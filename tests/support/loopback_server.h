@@ -34,7 +34,20 @@ public:
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;
 
-    /// Paths without an answer get 404.
+    /// A request that the server received: its path and its parameters, from the query and the form body alike.
+    struct Request {
+        std::string path;
+        std::multimap<std::string, std::string> params;
+
+        /// "" when the request has no such parameter.
+        std::string param(const std::string& name) const {
+            const auto found = params.find(name);
+            return found == params.end() ? "" : found->second;
+        }
+    };
+
+    /// Paths without an answer get 404. A path followed by one parameter, as in "/arena_op?op=restore", answers only
+    /// requests with that value, and comes before the answer of the path alone.
     void answer(const std::string& path, Answer answer) {
         const std::lock_guard lock(mutex_);
         answers_[path] = std::move(answer);
@@ -57,9 +70,25 @@ public:
         return bodies_;
     }
 
+    /// Every request so far, in order.
+    std::vector<Request> requests() {
+        const std::lock_guard lock(mutex_);
+        return requests_;
+    }
+
     std::string url;
 
 private:
+    /// The answer for one parameter's value, else the one for the path.
+    const Answer* answerFor(const httplib::Request& request) const {
+        for (const auto& [name, value] : request.params) {
+            if (const auto found = answers_.find(request.path + "?" + name + "=" + value); found != answers_.end())
+                return &found->second;
+        }
+        const auto found = answers_.find(request.path);
+        return found == answers_.end() ? nullptr : &found->second;
+    }
+
     void handle(const httplib::Request& request, httplib::Response& response) {
         std::optional<Answer> answer;
         {
@@ -67,7 +96,8 @@ private:
             paths_.push_back(request.path);
             targets_.push_back(request.target);
             bodies_.push_back(request.body);
-            if (const auto found = answers_.find(request.path); found != answers_.end()) answer = found->second;
+            requests_.push_back({request.path, {request.params.begin(), request.params.end()}});
+            if (const Answer* found = answerFor(request)) answer = *found;
         }
         if (answer && answer->delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(answer->delayMs));
         response.status = answer ? answer->status : 404;
@@ -81,6 +111,7 @@ private:
     std::vector<std::string> paths_;
     std::vector<std::string> targets_;
     std::vector<std::string> bodies_;
+    std::vector<Request> requests_;
 };
 
 /// For a fixture that starts the game on this server: list it before the game's base, so that it is built first.

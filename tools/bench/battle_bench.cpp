@@ -37,7 +37,8 @@ std::vector<RoleData> heroes(Driver& driver, int count) {
     return team;
 }
 
-/// A battle that plays itself: the point was won before, and the offer of auto battle is taken.
+/// A battle that plays itself: the point was won before, and the offer of auto battle is taken. Its box is still
+/// fading when this returns, and the frames of the fade count as the battle's.
 void openAutoBattle(Driver& driver, BattlefieldData bfd, const MapPoint& point, std::vector<RoleData> team) {
     App& app = driver.app();
     app.mgr_game.setFootmark(point.id, app.clock.epochSeconds());
@@ -55,8 +56,6 @@ void openAutoBattle(Driver& driver, BattlefieldData bfd, const MapPoint& point, 
     gotoScene(app, "scn_battle", BattleSceneParams{.bfd = std::move(bfd), .pt = point, .team = std::move(team)});
     driver.untilScene("scn_battle");
     driver.tap("btnOk");
-    // The box fades out over the first turn, and is no part of a battle's frame.
-    driver.until("the box's fade", [&] { return !driver.isShown("btnOk"); });
     driver.until("the first round", [&] {
         const BattleScene* scene = battleScene(driver);
         return scene && scene->battleState() && *scene->battleState() >= S_ROUND_BEGAN;

@@ -10,6 +10,8 @@
 namespace gm {
 namespace {
 
+/// Long enough for a greeting on arrival to have typed out in full.
+constexpr double WORDS_TYPED_TIME = 3000;
 constexpr std::array<std::string_view, 6> COMPANY = {"c_knight", "c_ranger", "c_mage",
                                                      "c_cleric", "c_knight", "c_ranger"};
 
@@ -41,6 +43,33 @@ void settleIn(Driver& driver, std::size_t heroes) {
     game.save();
 }
 
+void finishTutorial(App& app) {
+    app.mgr_quest.accept(TUTORIAL_QUEST);
+    app.mgr_quest.finish(TUTORIAL_QUEST);
+}
+
+/// Every hero of the team sets out.
+void sendEveryone(GameManager& game) {
+    std::vector<int> squad;
+    for (const RoleData& hero : game.getTeam()) squad.push_back(*hero.sid);
+    game.setSquad(squad);
+}
+
+/// Enters the scene and opens the overlay over it, once the scene shows.
+void openOver(Driver& driver, const std::string& scene, const std::string& overlay) {
+    gotoScene(driver.app(), scene);
+    driver.untilScene(scene);
+    openOverlay(driver.app(), overlay);
+    driver.untilOverlay(overlay);
+}
+
+/// The bag of a company with that many heroes, full of what it carries, over the tavern.
+void openFullBag(Driver& driver, std::size_t heroes) {
+    settleIn(driver, heroes);
+    fillBag(driver.app().mgr_game);
+    openOver(driver, "scn_tavern", "pop_bag");
+}
+
 /// One hero with points to spend, one at the top level, and the tutorial done so that heroes can be dismissed.
 void seasoned(Driver& driver) {
     GameManager& game = driver.app().mgr_game;
@@ -51,19 +80,15 @@ void seasoned(Driver& driver) {
         hero.exp = 0;
     });
     game.editRole(*team[0].sid, [](RoleData& hero) { hero.exp = 140; });
-    driver.app().mgr_quest.accept(TUTORIAL_QUEST);
-    driver.app().mgr_quest.finish(TUTORIAL_QUEST);
+    finishTutorial(driver.app());
 }
 
 /// A later region, the party at a point in its middle and every point of it in view.
 void regionMap(Driver& driver, const std::string& point) {
     settleIn(driver, 4);
     App& app = driver.app();
-    app.mgr_quest.accept(TUTORIAL_QUEST);
-    app.mgr_quest.finish(TUTORIAL_QUEST);
-    std::vector<int> squad;
-    for (const RoleData& hero : app.mgr_game.getTeam()) squad.push_back(*hero.sid);
-    app.mgr_game.setSquad(squad);
+    finishTutorial(app);
+    sendEveryone(app.mgr_game);
     app.mgr_game.setPosition(point);
     gotoScene(app, "scn_map");
 }
@@ -91,10 +116,7 @@ const GalleryPages PAGES = {
     {"pop_choose_team",
      [](Driver& driver) {
          settleIn(driver, 9);
-         gotoScene(driver.app(), "scn_tavern");
-         driver.untilScene("scn_tavern");
-         openOverlay(driver.app(), "pop_choose_team");
-         driver.untilOverlay("pop_choose_team");
+         openOver(driver, "scn_tavern", "pop_choose_team");
          driver.tap("btnSelect:2");
          driver.tap("btnSelect:5");
      }},
@@ -102,34 +124,23 @@ const GalleryPages PAGES = {
      [](Driver& driver) {
          settleIn(driver, 4);
          App& app = driver.app();
-         app.mgr_quest.accept(TUTORIAL_QUEST);
-         app.mgr_quest.finish(TUTORIAL_QUEST);
+         finishTutorial(app);
          app.mgr_quest.accept("wolf_fang");
          app.mgr_game.addToInventory("wolf_fang", 1, true);
          app.mgr_quest.accept("toll_bridge");
-         gotoScene(app, "scn_tavern");
-         driver.untilScene("scn_tavern");
-         openOverlay(app, "pop_quest");
+         openOver(driver, "scn_tavern", "pop_quest");
      }},
-    {"pop_quest_empty",
-     [](Driver& driver) {
-         gotoScene(driver.app(), "scn_tavern");
-         driver.untilScene("scn_tavern");
-         openOverlay(driver.app(), "pop_quest");
-     }},
+    {"pop_quest_empty", [](Driver& driver) { openOver(driver, "scn_tavern", "pop_quest"); }},
     {"scn_map",
      [](Driver& driver) {
          settleIn(driver, 4);
          App& app = driver.app();
-         app.mgr_quest.accept(TUTORIAL_QUEST);
-         app.mgr_quest.finish(TUTORIAL_QUEST);
+         finishTutorial(app);
          for (const char* won : {"pt2", "pt3"}) app.mgr_game.setFootmark(won, app.clock.epochSeconds() - 4000);
          app.mgr_game.setChestsTaken("pt2", 1);
          app.mgr_game.unlockMap("pt3");
          app.mgr_game.setPosition("pt3");
-         std::vector<int> squad;
-         for (const RoleData& hero : app.mgr_game.getTeam()) squad.push_back(*hero.sid);
-         app.mgr_game.setSquad(squad);
+         sendEveryone(app.mgr_game);
          gotoScene(app, "scn_map");
      }},
     {"scn_map_first_steps",
@@ -147,58 +158,37 @@ const GalleryPages PAGES = {
          App& app = driver.app();
          for (const char* visited : {"pt2", "pt3", "pt5"}) app.mgr_game.setFootmark(visited, 1'700'000'000);
          app.mgr_game.setPosition("pt2");
-         gotoScene(app, "scn_map");
-         driver.untilScene("scn_map");
-         openOverlay(app, "pop_portal");
+         openOver(driver, "scn_map", "pop_portal");
      }},
     {"pop_encounter",
      [](Driver& driver) {
          settleIn(driver, 4);
-         gotoScene(driver.app(), "scn_map");
-         driver.untilScene("scn_map");
-         openOverlay(driver.app(), "pop_encounter");
+         openOver(driver, "scn_map", "pop_encounter");
      }},
     {"scn_stage",
      [](Driver& driver) {
          settleIn(driver, 4);
          App& app = driver.app();
-         std::vector<int> squad;
-         for (const RoleData& hero : app.mgr_game.getTeam()) squad.push_back(*hero.sid);
-         app.mgr_game.setSquad(squad);
-         app.mgr_quest.accept(TUTORIAL_QUEST);
-         app.mgr_quest.finish(TUTORIAL_QUEST);
+         sendEveryone(app.mgr_game);
+         finishTutorial(app);
          app.mgr_quest.accept("wolf_fang");
          app.mgr_game.addToInventory("wolf_fang", 3, true);
          std::optional<BattlefieldData> bfd = genBattlefieldData(app, "pt5");
          gotoScene(app, "scn_stage", BattleSceneParams{.bfd = *bfd, .pt = app.mgr_game.mapData.at("pt5")});
+         // Wren greets the fangs, and the picture waits until her words have typed out.
+         driver.untilScene("scn_stage");
+         driver.wait(WORDS_TYPED_TIME);
      }},
-    {"pop_bag",
-     [](Driver& driver) {
-         settleIn(driver, 4);
-         fillBag(driver.app().mgr_game);
-         gotoScene(driver.app(), "scn_tavern");
-         driver.untilScene("scn_tavern");
-         openOverlay(driver.app(), "pop_bag");
-     }},
+    {"pop_bag", [](Driver& driver) { openFullBag(driver, 4); }},
     {"pop_bag_detail",
      [](Driver& driver) {
-         settleIn(driver, 4);
-         fillBag(driver.app().mgr_game);
-         gotoScene(driver.app(), "scn_tavern");
-         driver.untilScene("scn_tavern");
-         openOverlay(driver.app(), "pop_bag");
-         driver.untilOverlay("pop_bag");
+         openFullBag(driver, 4);
          driver.wait(300);
          driver.tap("btnObserver:2");
      }},
     {"pop_bag_use",
      [](Driver& driver) {
-         settleIn(driver, 6);
-         fillBag(driver.app().mgr_game);
-         gotoScene(driver.app(), "scn_tavern");
-         driver.untilScene("scn_tavern");
-         openOverlay(driver.app(), "pop_bag");
-         driver.untilOverlay("pop_bag");
+         openFullBag(driver, 6);
          driver.wait(300);
          driver.tap("btnUse");
      }},

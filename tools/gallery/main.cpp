@@ -3,9 +3,11 @@
 
 #include "base/error.h"
 #include "command_line.h"
+#include "gallery/canned_server.h"
 #include "gallery/contact_sheet.h"
 #include "gallery/pages.h"
 #include "platform/scenes.h"
+#include "server/game_server.h"
 
 namespace gm {
 namespace {
@@ -23,7 +25,15 @@ std::vector<GalleryPage> pagesMatching(const std::string& pattern) {
     return pages;
 }
 
-void shoot(const GalleryPage& page, const LaunchOptions& options, const Path& picture) {
+void shoot(const GalleryPage& page, LaunchOptions options, const Path& picture) {
+    if (page.usesServer) options.server = CannedServer::shared().url();
+    std::optional<ScratchFolder> serverData;
+    std::optional<GameServer> server;
+    if (page.needsServer) {
+        serverData.emplace();
+        server.emplace(ServerOptions{.data = serverData->path()});
+        options.server = server->url();
+    }
     Driver driver(options);
     page.open(driver);
     if (page.needsSettling) {

@@ -16,6 +16,8 @@ struct GalleryPage {
     /// once the scene's transition has ended and things have had half a second to settle.
     std::function<void(Driver&)> open;
     bool needsSettling = true;  ///< False takes the picture as soon as `open` returns, to catch something in flight.
+    bool usesServer = false;    ///< Starts the game on the gallery's canned server (canned_server.h).
+    bool needsServer = false;   ///< Starts a fresh game server on loopback for the page, seeded from its content.
 };
 
 /// A constant of this type adds its pages to the gallery.

@@ -295,8 +295,12 @@ void BattleField::placeNpcs() {
             return false;
         });
         piece->id = "npc" + entry.id;
-        Npc* npc = parts.npcs->createNPC(
-            {.id = entry.id, .obj = piece, .roleScale = ROLE_SCALE, .pos = *cell, .battlefield = ground});
+        Npc* npc = parts.npcs->createNPC({.id = entry.id,
+                                          .obj = piece,
+                                          .speechLayer = textPlane_,
+                                          .roleScale = ROLE_SCALE,
+                                          .pos = *cell,
+                                          .battlefield = ground});
         if (!npc) continue;
         bfd.path[*cell] = 0;
         const Point stand = cellCentre(*cell);

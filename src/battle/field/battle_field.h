@@ -73,7 +73,10 @@ public:
     /// Moves camera and cursor, and with the host's leave focuses the unit there. False before init.
     bool focusTo(Cell cell);
     void focusObj(const UnitPtr& unit);
+    /// Aims at the cell, and moves the camera there when any of it lies off the screen.
     void aim(Cell cell);
+    /// Moves the camera to the cell unless all of it is on the screen already.
+    void bringIntoView(Cell cell);
     void cancelAim() { aimPos_.reset(); }
     std::optional<Cell> aimPos() const { return aimPos_; }
     /// Cells to aim at are marked apart from cells to walk to.
@@ -119,6 +122,8 @@ private:
     void grant(const ItemKey& key, int amount, AwardTable& granted);
 
     void easeCamera();
+    /// The part of the screen that the scene's bars leave open, in content units.
+    Box openView() const;
     bool isFocusedUnitJumping() const;
     void onFieldTouch(const TouchEvent& touch);
     void fadeSpotlight();

@@ -68,6 +68,7 @@ FieldGrid::FieldGrid(App& app, BattlefieldData data) : bfd(std::move(data)), app
     markPlane = add<Group>();
     cursorPlane_ = add<Group>();
     rowPlane_ = add<Group>();
+    weatherPlane_ = add<Group>();
     textPlane_ = add<Group>();
     topLayer = add<Group>();
 }
@@ -284,7 +285,7 @@ void FieldGrid::startWeather() {
         emitters.newEmitter(type, at.x + layout["particle_offx"].toNumber().value_or(0),
                             at.y + layout["particle_offy"].toNumber().value_or(0), power * WEATHER_RATE);
     weather_ = emitters.getEmitter(name);
-    if (weather_) topLayer->insert(weather_);
+    if (weather_) weatherPlane_->insert(weather_);
 }
 
 void FieldGrid::clearGrid() {

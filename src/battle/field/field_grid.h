@@ -77,7 +77,8 @@ protected:
     App& app_;
     GroupPtr cursorPlane_;  ///< On the ground, under the rows.
     GroupPtr rowPlane_;
-    GroupPtr textPlane_;  ///< Above the rows: labels and speech.
+    GroupPtr weatherPlane_;  ///< Above the rows and below what is read: drifting leaves and the like.
+    GroupPtr textPlane_;     ///< Above the rows: labels and speech.
 
 private:
     /// The column of an edge and the way out of the field from it.

@@ -20,6 +20,8 @@ namespace {
 /// The share of the way to its target that the camera goes each frame, and the gap that it then jumps.
 constexpr double CAMERA_EASE = 0.15;
 constexpr double CAMERA_SNAP = 1;
+/// The bars of the battle scene, above and below the field, which hide what lies under them.
+constexpr std::string_view TOP_BAR = "pnlTopBar", BOTTOM_BAR = "pnlBottom";
 
 constexpr double SPOTLIGHT_ALPHA = 0.666;
 constexpr double SPOTLIGHT_HOLD = 1000;
@@ -81,10 +83,30 @@ void BattleField::focusObj(const UnitPtr& unit) {
     if (unit && contains(unit->pos)) focusTo(unit->pos);
 }
 
+void BattleField::bringIntoView(Cell cell) {
+    const Point centre = cellCentre(cell);
+    const Point from = localToContent({centre.x - bfd.itemWidth / 2, centre.y - bfd.itemHeight / 2});
+    const Point to = localToContent({centre.x + bfd.itemWidth / 2, centre.y + bfd.itemHeight / 2});
+    const Box onScreen{std::min(from.x, to.x), std::min(from.y, to.y), std::abs(to.x - from.x),
+                       std::abs(to.y - from.y)};
+    if (overlapOf(onScreen, openView()) != onScreen) cameraTo(cell);
+}
+
+Box BattleField::openView() const {
+    const Size screen = app_.display.contentSize();
+    double top = 0, bottom = screen.height;
+    if (tuiScene_) {
+        if (const TuiPtr bar = tuiScene_->tui_all(TOP_BAR); bar && bar->isVisible) top = bar->contentBounds().bottom();
+        if (const TuiPtr bar = tuiScene_->tui_all(BOTTOM_BAR); bar && bar->isVisible) bottom = bar->contentBounds().y;
+    }
+    return {0, top, screen.width, std::max(0.0, bottom - top)};
+}
+
 void BattleField::aim(Cell cell) {
     if (isFocusedUnitJumping()) return;
     cancelAim();
     aimPos_ = cell;
+    bringIntoView(cell);
     if (!battleEvent(field_event::Aim{cell})) return;
     if (const UnitPtr unit = getRoleByPos(cell)) {
         battleEvent(field_event::RoleAimed{unit, cell});

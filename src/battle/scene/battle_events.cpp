@@ -274,6 +274,20 @@ void BattleScene::onChooseSkillTarget(const field_event::ChooseSkillTarget& even
     layout.node("btnCancelMove").isVisible = false;
     layout.node("lblMoveHint").isVisible = false;
     layout.label("lblHint").setTextParams({app().mgr_lang.getString("skill." + actor->currentSkillId + ".name")});
+    // The nearest unit that the skill can be aimed at comes into view, should it stand off the screen.
+    const SkillRecord* skill = app().mgr_game.skillData.find(actor->currentSkillId);
+    if (!skill) return;
+    BattleField& field = *battleField_;
+    UnitPtr nearest;
+    const auto distance = [&](const UnitPtr& unit) {
+        return std::abs(unit->pos.x - actor->pos.x) + std::abs(unit->pos.y - actor->pos.y);
+    };
+    for (const UnitPtr& unit : field.roles) {
+        if (unit == actor || !unit->isAvailabled() || !field.isSelect(unit->pos)) continue;
+        if (!passesTargetRule(*skill, actor->style, unit->style)) continue;
+        if (!nearest || distance(unit) < distance(nearest)) nearest = unit;
+    }
+    if (nearest) field.bringIntoView(nearest->pos);
 }
 
 void BattleScene::hideChoiceControls() {

@@ -125,6 +125,8 @@ void BattleScene::markEvent() {
 
 void BattleScene::reportArena(bool isWin) {
     App& app = this->app();
+    // The arena asks whether a fight can be resumed only once this has been answered.
+    std::shared_ptr<ArenaReports::Report> report = app.mgr_game.arenaReports.start();
     // The reply may come after the scene is gone: it only shows a box, over whatever screen is current.
     app.conn.request(Owner::forever(),
                      {.key = "arena_op",
@@ -134,7 +136,9 @@ void BattleScene::reportArena(bool isWin) {
                                  {"appid", app.cfg.productid()},
                                  {"is_win", isWin ? 1 : 0}},
                       .event =
-                          [&app](const ConnEvent& reply) {
+                          [&app, report](const ConnEvent& reply) {
+                              if (reply.ret == CONN_PROGRESS) return;
+                              report->end();
                               if (reply.ret != CONN_OK) return;
                               const Value& answer = reply.responseObj;
                               if (answer["state"].toNumber() != 1.0) return;

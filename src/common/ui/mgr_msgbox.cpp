@@ -34,7 +34,11 @@ void MessageBox::open(const std::string& path) {
         if (event.phase == TuiPhase::Ended) onPress(event.id);
         return true;
     });
-    insert(tui_);
+    // While it fades the box is one picture: its pieces neither show through each other nor cost a blend each.
+    const auto picture = add<Snapshot>(screen);
+    picture->moveTo(services_.display.centre());
+    tui_->moveTo({tui_->x - picture->x, tui_->y - picture->y});
+    picture->insert(tui_);
     if (tui_->tui_all("layerSave")) setSaveFlag(false);
     if (options_.title && tui_->tui_all("lblTitle")) tui_->label("lblTitle").setText(*options_.title);
     tui_->label("lblMsg").setText(options_.msg, options_.wrapWidth);
@@ -42,7 +46,7 @@ void MessageBox::open(const std::string& path) {
 
     if (!options_.onOk && !options_.onCancel) services_.timers.after(lifetime(), options_.time, [this] { destroy(); });
     enableButtons(false);
-    services_.transitionSP.to(*tui_, {{.time = 0, .alpha = 0}, {.time = FADE_IN_TIME, .alpha = 1}},
+    services_.transitionSP.to(*picture, {{.time = 0, .alpha = 0}, {.time = FADE_IN_TIME, .alpha = 1}},
                               [this] { enableButtons(isOpen()); });
 }
 

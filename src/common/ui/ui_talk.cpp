@@ -33,8 +33,13 @@ TalkBubble::TalkBubble(Services& services, TalkOptions options) : services_(serv
     if (!options_.font) options_.font = services.mgr_tui.font();
     if (options_.onTouch) {
         const Size screen = services.display.contentSize();
-        touchCatcher_ =
-            add<Rect>(Size{screen.width * CATCHER_SCREENS, screen.height * CATCHER_SCREENS}, Color{0, 0, 0, 0});
+        touchCatcher_ = std::make_shared<Rect>(Size{screen.width * CATCHER_SCREENS, screen.height * CATCHER_SCREENS},
+                                               Color{0, 0, 0, 0});
+        if (options_.touchLayer) {
+            options_.touchLayer->insert(0, touchCatcher_);
+        } else {
+            insert(touchCatcher_);
+        }
         touchCatcher_->isVisible = false;
         touchCatcher_->onTouch = [this](const TouchEvent& event) { return onScreenTouch(event); };
     }
@@ -88,14 +93,14 @@ bool TalkBubble::start(double msPerChar) {
     if (characters_.empty()) return false;
     dropTask();
     label_->setText("");
-    isVisible = false;
     isFinished_ = false;
-    if (touchCatcher_) touchCatcher_->isVisible = true;
+    isCatching_ = true;
+    setShown(false);
 
     const auto type = [this, msPerChar](double elapsed, double) {
         services_.mgr_audio.playSound("talk");
         showCharacters(msPerChar > 0 ? static_cast<std::size_t>(toInt(elapsed / msPerChar)) + 1 : characters_.size());
-        isVisible = true;
+        setShown(true);
         notify(options_.onEnterframe);
     };
     const auto end = [this] {
@@ -115,6 +120,16 @@ void TalkBubble::finish() {
     showCharacters(characters_.size());
     isFinished_ = true;
     notify(options_.onTextFinished);
+}
+
+void TalkBubble::setShown(bool isShown) {
+    isVisible = isShown;
+    updateCatcher();
+}
+
+void TalkBubble::updateCatcher() {
+    // A catcher inside the bubble hides with it; one elsewhere follows it.
+    if (touchCatcher_) touchCatcher_->isVisible = isCatching_ && (isVisible || !options_.touchLayer);
 }
 
 void TalkBubble::clear() {
@@ -144,6 +159,7 @@ bool TalkBubble::onScreenTouch(const TouchEvent& event) {
 
 void TalkBubble::onRemoved() {
     dropTask();
+    if (touchCatcher_) touchCatcher_->removeSelf();
     options_.onTouch = options_.onTextFinished = options_.onEnterframe = nullptr;
 }
 

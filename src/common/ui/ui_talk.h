@@ -22,6 +22,8 @@ struct TalkOptions {
     /// When given, a tap anywhere shows the whole text, and a tap after that calls this.
     std::function<void(TalkBubble&)> onTouch;
     bool isModal = false;  ///< Whether the tap that calls onTouch is kept from what lies below.
+    /// Where the catcher of those taps lies, at the back, when the bubble is drawn above what takes taps of its own.
+    GroupPtr touchLayer;
     std::function<void(TalkBubble&)> onTextFinished;
     std::function<void(TalkBubble&)> onEnterframe;
 };
@@ -38,6 +40,8 @@ public:
     /// Ends the typing with the whole text on show.
     void finish();
     void clear();
+    /// Shows or hides the bubble, and with it the catcher of taps wherever that lies.
+    void setShown(bool isShown);
 
     bool isFinished() const { return isFinished_; }
     const std::string& currentText() const { return label_->text(); }
@@ -48,6 +52,7 @@ private:
     void setFrameSize(Size size);
     void showCharacters(std::size_t count);
     void dropTask();
+    void updateCatcher();
     void notify(std::function<void(TalkBubble&)> callback);
     bool onScreenTouch(const TouchEvent& event);
     void onRemoved() override;
@@ -64,6 +69,7 @@ private:
     ImagePtr pointer_;
     std::shared_ptr<FrameTask> textTask_;
     bool isFinished_ = true;
+    bool isCatching_ = false;  ///< Since the first start.
 };
 
 }  // namespace gm

@@ -111,7 +111,7 @@ std::vector<BattleArrayRecord::Orientation> orientations(const BattleArrayRecord
 
 SkillRecord SkillRecord::parse(std::string id, const Fields& fields) {
     SkillRecord skill{.id = std::move(id)};
-    if (fields.has("id") && fields.text("id") != skill.id) fields.reject("id", "differs from the key");
+    requireOwnId(fields, skill.id);
     skill.icon = fields.text("icon", "");
     skill.style = fields.text("style", "");
     skill.attribute = fields.text("attribute", "");
@@ -151,7 +151,7 @@ SkillRecord SkillRecord::parse(std::string id, const Fields& fields) {
 
 BuffRecord BuffRecord::parse(std::string id, const Fields& fields) {
     BuffRecord buff{.id = std::move(id)};
-    if (fields.has("id") && fields.text("id") != buff.id) fields.reject("id", "differs from the key");
+    requireOwnId(fields, buff.id);
     buff.begin_script = fields.text("begin_script", "");
     buff.end_script = fields.text("end_script", "");
     buff.interval_script = fields.text("interval_script", "");
@@ -169,7 +169,7 @@ BuffRecord BuffRecord::parse(std::string id, const Fields& fields) {
 
 GearRecord GearRecord::parse(std::string id, const Fields& fields) {
     GearRecord gear{.id = std::move(id)};
-    if (fields.has("id") && fields.text("id") != gear.id) fields.reject("id", "differs from the key");
+    requireOwnId(fields, gear.id);
     const Record sprite = readPairs(fields, "sprite");
     gear.sprite = {.spr = sprite["spr"].toText(),
                    .x = numberIn(sprite, "x").value_or(0),

@@ -41,6 +41,12 @@ std::vector<Item> itemsOf(const Fields& fields, std::string_view name) {
 
 }  // namespace
 
+void requireOwnId(const Fields& fields, std::string_view key) {
+    if (!fields.has("id")) return;
+    const std::string own = fields.text("id");
+    if (own != key) fields.reject("id", fmt::format("\"{}\" differs from the key", own));
+}
+
 bool readFlag(const Fields& fields, std::string_view name, bool fallback) {
     const Value& value = fields[name];
     if (value.isAbsent()) return fallback;

@@ -25,6 +25,9 @@ inline bool contains(const Names& names, std::string_view name) {
     return std::ranges::find(names, name) != names.end();
 }
 
+/// A record that names its own id must name the key that it stands under; it throws otherwise.
+void requireOwnId(const Fields& fields, std::string_view key);
+
 // A missing field reads as an empty one. A JSON list or object may stand in place of the text.
 
 /// A boolean; numbers and the texts "true" and "false" also do, since servers and old saves write flags so.

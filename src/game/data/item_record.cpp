@@ -4,7 +4,7 @@ namespace gm {
 
 ItemRecord ItemRecord::parse(std::string id, const Fields& fields) {
     ItemRecord item{.id = std::move(id)};
-    if (fields.has("id") && fields.text("id") != item.id) fields.reject("id", "differs from the key");
+    requireOwnId(fields, item.id);
     item.category = fields.text("category");
     item.style = fields.text("style", "");
     item.genre = fields.text("genre", "");

@@ -74,7 +74,7 @@ std::optional<ExtendUi> readExtendUi(const Fields& fields) {
 
 MapPoint MapPoint::parse(std::string id, const Fields& fields) {
     MapPoint point{.id = std::move(id)};
-    if (fields.has("id") && fields.text("id") != point.id) fields.reject("id", "differs from the key");
+    requireOwnId(fields, point.id);
     point.style = fields.text("style", "");
     point.map_tui = fields.text("map_tui", "");
     point.tavern_id = fields.text("tavern_id", "");

@@ -156,7 +156,7 @@ void PopRecruit::showCandidate(TuiObject& tile, const RoleData& candidate) {
     attribute.removeChildren();
     attribute.insert(app.mgr_game.newItemSprite(std::string(ATTRIBUTE_ICON) + candidate.attribute));
 
-    const double price = hirePrice(candidate);
+    const double price = hireCost(app.mgr_game, candidate);
     // Coins are counted whole, so a price with a fraction asks for the next whole coin.
     tile.label("lblPrice").setText(formatNumber(std::ceil(price)));
     tile.node("layerPrice").isVisible = price > 0;

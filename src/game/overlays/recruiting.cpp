@@ -14,9 +14,13 @@ CareerChoice careerChoice(GameManager& game, std::string_view careerId) {
     return contains(game.recruitableCareers(), careerId) ? CareerChoice::Open : CareerChoice::Locked;
 }
 
+double hireCost(GameManager& game, const RoleData& candidate) {
+    return candidate.first_hire_free && game.getSavedTeam().empty() ? 0 : hirePrice(candidate);
+}
+
 HireResult hireCandidate(GameManager& game, const RoleData& candidate) {
     if (static_cast<int>(game.getSavedTeam().size()) >= Roster::getTeamMax()) return HireResult::TeamFull;
-    const double price = hirePrice(candidate);
+    const double price = hireCost(game, candidate);
     if (game.getCoin() < price) return HireResult::TooPoor;
 
     game.addCoin(-price);

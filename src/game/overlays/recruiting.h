@@ -15,7 +15,11 @@ CareerChoice careerChoice(GameManager& game, std::string_view careerId);
 
 enum class HireResult { Hired, TeamFull, TooPoor };
 
-/// Takes the price, gives a new hero the next serial (a fallen one keeps its own and leaves the graveyard), appends
+/// The candidate's price, or nothing for a career that signs on free while the team has no hero, so that a company that
+/// has spent or lost everything can begin again.
+double hireCost(GameManager& game, const RoleData& candidate);
+
+/// Takes the cost, gives a new hero the next serial (a fallen one keeps its own and leaves the graveyard), appends
 /// the hero to the team, empties the candidates and saves. Unless the answer is Hired, nothing changes.
 HireResult hireCandidate(GameManager& game, const RoleData& candidate);
 

@@ -25,6 +25,7 @@ Npc::Npc(App& app, NpcManager& manager, NpcOptions options)
       app_(app),
       manager_(manager),
       ground_(std::move(options.battlefield)),
+      speechLayer_(std::move(options.speechLayer)),
       record_(&app.mgr_game.npcData.at(key)) {
     addFigure(options.roleScale);
     addMark(options.roleScale);
@@ -65,12 +66,20 @@ void Npc::addMark(double roleScale) {
 }
 
 void Npc::addBubble() {
-    talk_ = std::make_shared<TalkBubble>(app_, TalkOptions{.onTouch = [this](TalkBubble&) { manager_.trigger(key); }});
-    talk_->moveTo({role->x, role->y - HEAD_HEIGHT});
+    // Taps on the figure reach it before the bubble's catcher, wherever the bubble is drawn.
+    talk_ = std::make_shared<TalkBubble>(app_, TalkOptions{.onTouch = [this](TalkBubble&) { manager_.trigger(key); },
+                                                           .touchLayer = speechLayer_ ? obj : nullptr});
+    talk_->setShown(false);
+    if (speechLayer_) return speechLayer_->insert(talk_);
     talk_->xScale = 1 / obj->xScale;
     talk_->yScale = 1 / obj->yScale;
-    talk_->isVisible = false;
     obj->insert(0, talk_);
+    placeBubble();
+}
+
+void Npc::placeBubble() {
+    const Point head{role->x, role->y - HEAD_HEIGHT};
+    talk_->moveTo(speechLayer_ ? speechLayer_->contentToLocal(obj->localToContent(head)) : head);
 }
 
 void Npc::changeTo(std::string_view npcId) {
@@ -86,6 +95,7 @@ void Npc::showMark(QuestMark mark) {
 
 void Npc::say(const std::string& text) {
     manager_.hideTalk();
+    placeBubble();
     talk_->setText(text);
     talk_->start(TALK_INTERVAL);
 }
@@ -95,13 +105,13 @@ void Npc::advanceTalk() {
         script.resume();
     } else {
         talk_->finish();
-        talk_->isVisible = true;
+        talk_->setShown(true);
     }
 }
 
 void Npc::hideTalk() {
     talk_->finish();
-    talk_->isVisible = false;
+    talk_->setShown(false);
 }
 
 Cell Npc::cell() const {

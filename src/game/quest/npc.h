@@ -24,6 +24,8 @@ struct NpcGround {
 struct NpcOptions {
     std::string id;
     TuiPtr obj;  ///< The layout element that it stands in, at the element's child "pos".
+    /// Where its speech shows, above every figure of the place, so that none covers the words; the element when null.
+    GroupPtr speechLayer;
     double roleScale = 1;
     std::optional<Cell> pos;  ///< On a battlefield only, as is the ground.
     NpcGround battlefield;
@@ -70,11 +72,14 @@ private:
     void addFigure(double roleScale);
     void addMark(double roleScale);
     void addBubble();
+    /// Over the figure's head, wherever the element has been put since.
+    void placeBubble();
     Cell cell() const;
 
     App& app_;
     NpcManager& manager_;
     NpcGround ground_;
+    GroupPtr speechLayer_;
     const NpcRecord* record_;
     QuestMark mark_ = QuestMark::None;
     AnimatedSpritePtr headSprite_;

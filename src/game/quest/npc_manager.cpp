@@ -31,8 +31,13 @@ void NpcManager::createFromLayout() {
     if (!tuiScene_) return;
     std::vector<TuiPtr> elements;
     tuiScene_->tui_begin_with(ELEMENT_PREFIX, [&](TuiObject& node) { elements.push_back(node.handle<TuiObject>()); });
-    for (const TuiPtr& element : elements)
-        createNPC({.id = toLower(getSuffix(element->id, ELEMENT_PREFIX)), .obj = element});
+    for (const TuiPtr& element : elements) {
+        // Speech shows above the place's every figure and piece of furniture, the later ones included.
+        Group* place = element->parent();
+        createNPC({.id = toLower(getSuffix(element->id, ELEMENT_PREFIX)),
+                   .obj = element,
+                   .speechLayer = place ? std::static_pointer_cast<Group>(place->shared_from_this()) : nullptr});
+    }
 }
 
 void NpcManager::refresh() {

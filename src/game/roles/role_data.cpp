@@ -24,6 +24,7 @@ constexpr auto TYPED_FIELDS = std::to_array<std::string_view>({"comment",
                                                                "height",
                                                                "scale",
                                                                "price",
+                                                               "first_hire_free",
                                                                "allow_equipment_skill",
                                                                "dead_clear",
                                                                "upgrade",
@@ -128,6 +129,7 @@ CareerTraits readTraits(const Fields& fields) {
             .height = fields.number("height", 0),
             .scale = fields.number("scale", 1),
             .price = fields.number("price", 0),
+            .first_hire_free = readFlag(fields, "first_hire_free", false),
             .allow_equipment_skill = readFlag(fields, "allow_equipment_skill", false),
             .dead_clear = readFlag(fields, "dead_clear", false),
             .upgrade = readAmounts(fields, "upgrade"),
@@ -226,6 +228,7 @@ void writeTraits(Writer& out, const CareerTraits& traits) {
     out.put("height", traits.height, 0);
     out.put("scale", traits.scale, 1);
     out.put("price", traits.price, 0);
+    out.put("first_hire_free", traits.first_hire_free, false);
     out.put("allow_equipment_skill", traits.allow_equipment_skill, false);
     out.put("dead_clear", traits.dead_clear, false);
     out.put("upgrade", pairsValue(traits.upgrade), "");

@@ -57,7 +57,8 @@ struct CareerTraits {
     std::optional<Size> asprite_rect;
     double height = 0;
     double scale = 1;
-    double price = 0;  ///< To hire, per level.
+    double price = 0;              ///< To hire, per level.
+    bool first_hire_free = false;  ///< Signs on for nothing while the team has no hero.
     bool allow_equipment_skill = false;
     bool dead_clear = false;  ///< The corpse leaves the field.
     Amounts upgrade;          ///< What one step of growth may add.

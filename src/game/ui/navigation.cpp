@@ -32,6 +32,10 @@ void updateSceneAmong(Services& services, std::initializer_list<std::string_view
     if (Screen* scene = currentSceneAmong(services, names)) scene->update();
 }
 
+void updateHubScene(Services& services) {
+    updateSceneAmong(services, {"scn_stage", "scn_tavern"});
+}
+
 void updateRoster(Services& services) {
     if (Screen* roster = currentSceneAmong(services, {"scn_team"})) roster->updateList();
 }

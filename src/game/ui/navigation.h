@@ -23,6 +23,8 @@ bool isSceneKnown(Services& services, std::string_view name);
 Screen* currentSceneAmong(Services& services, std::initializer_list<std::string_view> names);
 /// How an overlay tells the scene below that coins, items or heroes have changed.
 void updateSceneAmong(Services& services, std::initializer_list<std::string_view> names);
+/// Shows the new purse and bag on the tavern or the stage point below, the scenes whose HUD an overlay covers.
+void updateHubScene(Services& services);
 /// Rebuilds the hero roster, when that is the scene below.
 void updateRoster(Services& services);
 

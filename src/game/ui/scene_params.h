@@ -50,6 +50,12 @@ struct CraftParams {
     std::string category = "hat";   ///< The tab that it opens on.
 };
 
+/// pop_craft_remote: the crafting overlay of a store whose recipes the server keeps.
+struct RemoteCraftParams {
+    std::string store = "arena";   ///< Sent to the server; names the title.
+    std::string category = "hat";  ///< The tab that it opens on.
+};
+
 /// pop_role_equipment and pop_upgrade: the hero, by serial.
 struct RoleSidParams {
     int roleSid = 0;

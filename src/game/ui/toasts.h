@@ -7,6 +7,7 @@
 #include "base/lifetime.h"
 #include "base/value.h"
 #include "game/items/item_key.h"
+#include "platform/display/geometry.h"
 
 namespace gm {
 
@@ -40,6 +41,8 @@ private:
     bool isTipShown() const;
     std::shared_ptr<TuiObject> textLayout(const std::string& text);
     std::shared_ptr<TuiObject> itemLayout(const ItemTip& tip);
+    /// How far the holder of a toast moves down, for the toast that lies there at rest.
+    double restingY(const Box& toast) const;
     /// Puts the layout over every scene, lets it slide in and out, and removes it.
     std::shared_ptr<Node> slide(const std::shared_ptr<TuiObject>& layout, std::function<void()> onGone);
 

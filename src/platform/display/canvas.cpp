@@ -14,7 +14,7 @@
 namespace gm {
 namespace {
 
-constexpr double FAINTEST_ALPHA = 0.5 / FULL_CHANNEL;
+constexpr int TILE_SIDE = 128;
 
 /// The pixel boundary nearest to a coordinate. The bias keeps rounding errors from sending two edges that meet in the
 /// middle of a pixel different ways.
@@ -125,8 +125,12 @@ private:
 
 }  // namespace
 
-Canvas::Canvas(std::shared_ptr<RenderDevice> device, const Affine& toPixels, const Box& area)
-    : device_(std::move(device)), state_{toPixels, snap(toPixels.apply(area))}, windowDensity_(density()) {}
+Canvas::Canvas(std::shared_ptr<RenderDevice> device, const Affine& toPixels, const Box& area, bool isOverOpaque)
+    : device_(std::move(device)),
+      state_{.toPixels = toPixels, .clip = snap(toPixels.apply(area)), .isOverOpaque = isOverOpaque},
+      windowDensity_(density()) {}
+
+Canvas::~Canvas() = default;
 
 void Canvas::clip(const Box& box) {
     state_.clip = overlapOf(state_.clip, snap(state_.toPixels.apply(box)));
@@ -304,6 +308,8 @@ void Canvas::fillConvex(std::span<const Point> outline, std::span<const Point> h
 void Canvas::fillRects(std::span<const PixelRect> rects, Color color) {
     const SDL_Color bytes = toSdl(finalColor(color));
     if (bytes.a == 0 || rects.empty()) return;
+    // A tile leaves the pixels below it opaque, whatever they were.
+    if (bytes.a < FULL_CHANNEL && !state_.isAdditive && state_.isOverOpaque) return tileRects(rects, bytes);
     SDL_Renderer* renderer = device_->renderer();
     const SDL_BlendMode covering = bytes.a == FULL_CHANNEL ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     SDL_SetRenderDrawBlendMode(renderer, state_.isAdditive ? SDL_BLENDMODE_ADD : covering);
@@ -311,6 +317,34 @@ void Canvas::fillRects(std::span<const PixelRect> rects, Color color) {
     for (const PixelRect& rect : rects) {
         const SDL_Rect area = toSdl(rect);
         SDL_RenderFillRect(renderer, &area);
+    }
+    ++device_->drawCount;
+}
+
+void Canvas::tileRects(std::span<const PixelRect> rects, SDL_Color color) {
+    const std::uint32_t key =
+        static_cast<std::uint32_t>(color.r) << 16U | static_cast<std::uint32_t>(color.g) << 8U | color.b;
+    std::unique_ptr<DeviceTexture>& tile = tiles_[key];
+    if (!tile) {
+        PixelBuffer pixels(TILE_SIDE, TILE_SIDE);
+        std::ranges::fill(pixels.pixels, Bgra{color.b, color.g, color.r, FULL_CHANNEL});
+        tile = std::make_unique<DeviceTexture>(device_, TILE_SIDE, TILE_SIDE, DeviceTexture::Use::OpaquePicture);
+        tile->write(0, 0, pixels);
+    }
+    SDL_Texture* texture = tile->handle();
+    if (!texture) return;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture, FULL_CHANNEL, FULL_CHANNEL, FULL_CHANNEL);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    for (const PixelRect& rect : rects) {
+        for (int top = rect.y; top < rect.bottom(); top += TILE_SIDE) {
+            for (int left = rect.x; left < rect.right(); left += TILE_SIDE) {
+                const int width = std::min(TILE_SIDE, rect.right() - left),
+                          height = std::min(TILE_SIDE, rect.bottom() - top);
+                const SDL_Rect from{0, 0, width, height}, to{left, top, width, height};
+                SDL_RenderCopy(device_->renderer(), texture, &from, &to);
+            }
+        }
     }
     ++device_->drawCount;
 }

@@ -2,13 +2,19 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <span>
 
 #include "platform/display/node.h"
+#include "platform/display/pixel_buffer.h"
 #include "platform/display/texture.h"
 
+struct SDL_Color;
+
 namespace gm {
+
+struct TintedPicture;
 
 /// Several pieces drawn into one texture.
 struct FlatPicture {
@@ -16,6 +22,10 @@ struct FlatPicture {
     Box box;
     double density = 0;
     bool isGrey = false;
+    /// What the texture holds, and the last copy of it with a tint multiplied in: the software renderer blends a
+    /// picture several times faster than it tints one as it draws.
+    std::shared_ptr<const PixelBuffer> pixels;
+    mutable std::shared_ptr<TintedPicture> tinted;
 };
 
 /// Carries the transform, clip, tint and blending of the node being painted, in whose coordinates everything is given.
@@ -29,6 +39,7 @@ class Canvas {
         Color inheritedTint;  ///< The tint without the fill of the node being painted.
         bool isGrey = false;
         bool isAdditive = false;
+        bool isOverOpaque = false;  ///< Whether all that is drawn on is opaque, as a window is.
     };
 
 public:
@@ -45,8 +56,11 @@ public:
         State saved_;
     };
 
-    /// Paints `area` and nothing around it.
-    Canvas(std::shared_ptr<RenderDevice> device, const Affine& toPixels, const Box& area);
+    /// Paints `area` and nothing around it. A canvas over opaque pixels may leave their opacity unknown.
+    Canvas(std::shared_ptr<RenderDevice> device, const Affine& toPixels, const Box& area, bool isOverOpaque = false);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
 
     void transform(const Affine& inner) { state_.toPixels = state_.toPixels * inner; }
     /// Under a turn, the upright box around the given one is what clips.
@@ -81,6 +95,9 @@ public:
     bool shows(const Box& box) const;
 
 private:
+    /// Draws nothing fainter than what rounds to a clear pixel.
+    static constexpr double FAINTEST_ALPHA = 0.5 / FULL_CHANNEL;
+
     enum class Mix { Copy, Blend, Add, Modulate };
     struct Patch {
         DeviceTexture& texture;
@@ -98,15 +115,19 @@ private:
     void drawTurned(const Patch& patch, const Box& target);
     void drawSheared(const Patch& patch, const Box& target);
     void fillRects(std::span<const PixelRect> rects, Color color);
+    /// Covers the rectangles with a translucent colour by tiles of it, which blend faster than a filled rectangle.
+    void tileRects(std::span<const PixelRect> rects, SDL_Color color);
 
     void drawThroughEffects(Node& node);
     Offscreen paintOffscreen(const Box& box, double density, const std::function<void()>& paint);
     void applyMask(Offscreen& drawing, Texture& mask);
     void composite(const PixelBuffer& pixels, const Box& box, Mix mix);
+    DeviceTexture& tintedTexture(const FlatPicture& picture, Color color);
 
     std::shared_ptr<RenderDevice> device_;
     State state_;
     double windowDensity_;
+    std::map<std::uint32_t, std::unique_ptr<DeviceTexture>> tiles_;  ///< By colour, for as long as the canvas lives.
 };
 
 }  // namespace gm

@@ -1,7 +1,9 @@
 // The canvas's detours through main memory. The software renderer has no custom blending, so masks, flattened groups
 // and the rarer blend modes are worked out on pixels that were read back, which gives one result on every renderer.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 
 #include "base/number.h"
 #include "platform/display/canvas.h"
@@ -35,6 +37,14 @@ PixelBuffer inverted(PixelBuffer drawing) {
 
 }  // namespace
 
+struct TintedPicture {
+    TintedPicture(std::shared_ptr<RenderDevice> device, const PixelBuffer& pixels)
+        : texture(std::move(device), pixels) {}
+
+    std::optional<std::uint32_t> tint;
+    DeviceTexture texture;
+};
+
 struct Canvas::Offscreen {
     PixelBuffer picture;
     Box box;
@@ -50,6 +60,7 @@ Canvas::Offscreen Canvas::paintOffscreen(const Box& box, double density, const s
     state_.toPixels = Affine::placement({-left, -top}, density, density);
     state_.clip = {0, 0, width, height};
     state_.isAdditive = false;
+    state_.isOverOpaque = false;
     return {renderOffscreen(device_, width, height, paint),
             {left / density, top / density, width / density, height / density}};
 }
@@ -63,6 +74,7 @@ FlatPicture Canvas::flatten(const Box& box, const std::function<void()>& paint) 
     drawing.picture.unpremultiply();
     flat.texture = std::make_shared<DeviceTexture>(device_, drawing.picture);
     flat.box = drawing.box;
+    flat.pixels = std::make_shared<const PixelBuffer>(std::move(drawing.picture));
     return flat;
 }
 
@@ -72,7 +84,32 @@ bool Canvas::suits(const FlatPicture& picture) const {
 }
 
 void Canvas::drawFlat(const FlatPicture& picture) {
-    if (picture.texture) drawPixels(*picture.texture, picture.texture->bounds(), picture.box);
+    if (!picture.texture) return;
+    const Color color = finalColor({});
+    if (color == Color{} || !picture.pixels)
+        return drawPixels(*picture.texture, picture.texture->bounds(), picture.box);
+    if (color.a < FAINTEST_ALPHA || !shows(picture.box)) return;
+    DeviceTexture& tinted = tintedTexture(picture, color);
+    draw({tinted, tinted.bounds(), {}, translucentMix()}, picture.box);
+}
+
+DeviceTexture& Canvas::tintedTexture(const FlatPicture& picture, Color color) {
+    const auto byte = [](double channel) { return toInt(std::clamp(channel, 0.0, 1.0) * FULL_CHANNEL + 0.5); };
+    const std::array<int, 4> shares{byte(color.b), byte(color.g), byte(color.r), byte(color.a)};
+    std::uint32_t key = 0;
+    for (const int share : shares) key = key << 8U | static_cast<std::uint32_t>(share);
+    std::shared_ptr<TintedPicture>& tinted = picture.tinted;
+    if (!tinted) tinted = std::make_shared<TintedPicture>(device_, *picture.pixels);
+    if (tinted->tint != key) {
+        PixelBuffer pixels = *picture.pixels;
+        for (Bgra& pixel : pixels.pixels) {
+            pixel = {scaled(pixel.b, shares[0]), scaled(pixel.g, shares[1]), scaled(pixel.r, shares[2]),
+                     scaled(pixel.a, shares[3])};
+        }
+        tinted->texture.write(0, 0, pixels);
+        tinted->tint = key;
+    }
+    return tinted->texture;
 }
 
 void Canvas::drawThroughEffects(Node& node) {

@@ -84,7 +84,7 @@ void Display::draw() {
     SDL_SetRenderDrawColor(device_->renderer(), 0, 0, 0, FULL_CHANNEL);
     SDL_RenderClear(device_->renderer());
     device_->drawCount = 0;
-    Canvas(device_, letterbox(), {0, 0, contentSize_.width, contentSize_.height}).drawNode(*root_);
+    Canvas(device_, letterbox(), {0, 0, contentSize_.width, contentSize_.height}, true).drawNode(*root_);
 }
 
 bool Display::capture(const Path& file, CaptureArea area) {
@@ -116,6 +116,12 @@ int Display::textureCount() const {
 
 std::size_t Display::textureBytes() const {
     return device_->textureBytes();
+}
+
+int Display::maxTextureSize() const {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(device_->renderer(), &info) != 0) return 0;
+    return std::min(info.max_texture_width, info.max_texture_height);
 }
 
 int Display::lastDrawCount() const {

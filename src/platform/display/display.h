@@ -55,6 +55,8 @@ public:
 
     int textureCount() const;
     std::size_t textureBytes() const;
+    /// The widest and tallest texture that the renderer takes, in pixels.
+    int maxTextureSize() const;
     /// How many pictures, shapes and glyphs the last draw sent to the renderer.
     int lastDrawCount() const;
 

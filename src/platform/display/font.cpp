@@ -70,6 +70,10 @@ double Font::advance(char32_t character) {
     return known->second;
 }
 
+bool Font::provides(char32_t character) const {
+    return TTF_GlyphIsProvided32(measuringFace_.get(), character) != 0;
+}
+
 DeviceTexture& Font::atlas() {
     if (!atlas_) {
         atlas_ = std::make_unique<DeviceTexture>(device_, ATLAS_SIDE, ATLAS_SIDE);

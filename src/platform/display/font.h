@@ -30,6 +30,8 @@ public:
     double ascent() const { return ascent_; }
     double lineHeight() const { return lineHeight_; }
     double advance(char32_t character);
+    /// Whether the font holds a glyph of its own for the character, rather than drawing its box for a missing one.
+    bool provides(char32_t character) const;
 
     /// With an outline, the glyph's eight copies that many pixels away, as one picture. Valid until the next call.
     Glyph glyph(char32_t character, int pixelSize, int outline);

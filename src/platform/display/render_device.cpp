@@ -49,7 +49,8 @@ DeviceTexture::DeviceTexture(std::shared_ptr<RenderDevice> device, int width, in
     : device_(std::move(device)), bounds_{0, 0, width, height} {
     if (!device_->renderer()) return;
     const int access = use == Use::Target ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
-    handle_ = SDL_CreateTexture(device_->renderer(), SDL_PIXELFORMAT_BGRA32, access, width, height);
+    const Uint32 format = use == Use::OpaquePicture ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_BGRA32;
+    handle_ = SDL_CreateTexture(device_->renderer(), format, access, width, height);
     if (!handle_) return;
     SDL_SetTextureScaleMode(handle_, SDL_ScaleModeNearest);
     device_->textures_.insert(this);

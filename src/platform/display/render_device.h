@@ -42,7 +42,9 @@ private:
 /// nothing.
 class DeviceTexture {
 public:
-    enum class Use { Picture, Target };
+    /// An opaque picture ignores the alpha channel of its pixels. Blended at one opacity for the whole, it costs the
+    /// software renderer a fraction of what a picture with an alpha channel does.
+    enum class Use { Picture, OpaquePicture, Target };
 
     DeviceTexture(std::shared_ptr<RenderDevice> device, int width, int height, Use use = Use::Picture);
     DeviceTexture(std::shared_ptr<RenderDevice> device, const PixelBuffer& pixels);

@@ -168,7 +168,7 @@ void PopBag::sell(int index, const BagRow& pressed) {
     app.mgr_game.addCoin(salePrice(*pressed.bagItemData));
     countDown(index, *taken);
     app.mgr_game.updateHud(tui().node("layerHud"));
-    updateSceneAmong(app, {"scn_tavern"});
+    updateHubScene(app);
 }
 
 void PopBag::discard(int index, const BagRow& pressed) {

@@ -38,7 +38,7 @@ void AwardOverlay::grant() {
     if (const std::optional<double> coins = award_.find(COIN_ITEM)) {
         list_->add({ItemKey(COIN_ITEM), units(*coins)});
         game.addCoin(units(*coins));
-        updateSceneAmong(app, {"scn_tavern"});
+        updateHubScene(app);
     }
     for (const auto& [key, amount] : award_) {
         if (key == COIN_ITEM) continue;

@@ -7,6 +7,7 @@
 #include "common/mgr_lang.h"
 #include "common/mgr_plugin.h"
 #include "common/mgr_settings.h"
+#include "common/server_text.h"
 #include "common/ui/ui_label.h"
 #include "game/mgr_game.h"
 #include "platform/device.h"
@@ -108,7 +109,8 @@ void MainMenuScene::start() {
 void MainMenuScene::askForUpdate() {
     tell(text("msgbox.need_update"), [this] {
         const std::string url = app.mgr_settings.getStr("update_url");
-        if (isUpdateAddress(url)) app.device.openURL(url);
+        // The address comes from the server: only the web and the stores' own links are opened.
+        if (isOpenableAddress(url)) app.device.openURL(url);
     });
 }
 

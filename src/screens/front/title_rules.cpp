@@ -1,17 +1,12 @@
 #include "screens/front/title_rules.h"
 
 #include <algorithm>
-#include <array>
 
 #include "base/number.h"
-#include "common/text_utils.h"
 #include "game/mgr_game.h"
 
 namespace gm {
 namespace {
-
-/// The schemes of the web and of the app stores' links.
-constexpr std::array<std::string_view, 5> UPDATE_SCHEMES = {"http", "https", "itms-apps", "itms-appss", "market"};
 
 bool isReplacedIn(const RoleData& hero, std::string_view skillId, const GameData& data) {
     return std::ranges::any_of(hero.skill, [&](const SkillEntry& known) {
@@ -26,13 +21,6 @@ bool isReplacedIn(const RoleData& hero, std::string_view skillId, const GameData
 bool isNewerBuildAnnounced(const Value& announced, std::string_view buildVersion) {
     const std::optional<double> build = parseNumber(buildVersion);
     return build && announced.toNumber().value_or(0) > *build;
-}
-
-bool isUpdateAddress(std::string_view url) {
-    const std::size_t colon = url.find(':');
-    if (colon == std::string_view::npos || colon + 1 == url.size()) return false;
-    const std::string scheme = toLower(std::string(url.substr(0, colon)));
-    return std::ranges::find(UPDATE_SCHEMES, scheme) != UPDATE_SCHEMES.end();
 }
 
 int dropReplacedSkills(GameManager& game) {

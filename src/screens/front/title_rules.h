@@ -1,4 +1,4 @@
-// What the title screen decides before the player may enter: versions, the update address, and old skills.
+// What the title screen decides before the player may enter: versions and old skills.
 #pragma once
 
 #include <string_view>
@@ -11,9 +11,6 @@ class Value;
 /// Whether the server announces a newer build than this one. Versions may be numbers or numeric texts; one that is
 /// neither announces nothing.
 bool isNewerBuildAnnounced(const Value& announced, std::string_view buildVersion);
-
-/// The only addresses that the need-update message opens: the web, and the stores' own links.
-bool isUpdateAddress(std::string_view url);
 
 /// Skills that a hero has learned a replacement of go from the saved team. Returns how many went.
 int dropReplacedSkills(GameManager& game);

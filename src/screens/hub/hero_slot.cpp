@@ -8,12 +8,11 @@
 #include "game/mgr_game.h"
 
 namespace gm {
-
 RoleSpritePtr fillHeroSlot(App& app, TuiObject& slot, const RoleData& hero, HelmetRule helmet) {
     RoleSpritePtr role = newRoleSprite(app, hero, {.helmet = helmet});
     slot.node("layerPortrait").insert(role);
     role->showPortrait();
-    slot.label("lblName").setText(app.mgr_game.getRoleName(hero));
+    app.mgr_game.showRoleName(slot.label("lblName"), hero);
     slot.label("lblCareer").setText(app.mgr_lang.getString("career." + hero.career));
     slot.label("lblLevel").setTextParams({static_cast<double>(std::min(hero.level, MAX_LEVEL))});
     slot.node("layerAttribute").insert(app.mgr_game.newItemSprite("icon_s_" + hero.attribute));

@@ -18,13 +18,8 @@ void PopPortal::create() {
 
 void PopPortal::show(ScenePhase phase) {
     if (phase != ScenePhase::Will) return;
-    const TuiObject& frame = tui().node("pnlInner");
-    list_ = tui()
-                .node("layerList")
-                .add<CustomList<std::string>>(app, CustomListOptions{.size = {frame.tui_content_width - LIST_MARGIN,
-                                                                              frame.tui_content_height - LIST_MARGIN},
-                                                                     .hideScrollBar = false,
-                                                                     .arrowfile = LIST_ARROW});
+    list_ = addList<std::string>(tui().node("pnlInner"), tui().node("layerList"),
+                                 {.hideScrollBar = false, .arrowfile = LIST_ARROW});
     list_->onItemCreate = [this](const std::string& mapId, const TuiListener& listener) {
         const TuiPtr row = loadRow("item_portal.tui", listener, *list_, ROW_HEIGHT);
         row->label("lblName").setText(text("map." + mapId + ".name"));

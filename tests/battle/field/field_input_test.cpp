@@ -169,6 +169,23 @@ TEST_F(FieldInputTest, FocusMovesCursorAndCameraAndHandsTheUnitOverOnlyWhenTheHo
     EXPECT_NEAR(framed.y, layer->localToContent({0, 0}).y, 1e-9);
 }
 
+TEST_F(FieldInputTest, AnAimAtACellOffTheScreenBringsItIntoViewAndOneInViewLeavesTheCameraAlone) {
+    const Point shown = field->position();
+    field->aim(enemy->pos);
+    for (int frame = 0; frame < 120; ++frame) field->enterFrame();
+    EXPECT_EQ(field->position(), shown);
+
+    field->moveTo({shown.x + 300, shown.y});
+    field->aim(enemy->pos);
+    for (int frame = 0; frame < 120; ++frame) field->enterFrame();
+    const Point aimed = field->localToContent(field->cellCentre(enemy->pos));
+    const Size screen = app().display.contentSize();
+    EXPECT_GT(aimed.x, 0);
+    EXPECT_LT(aimed.x, screen.width);
+    EXPECT_GT(aimed.y, 0);
+    EXPECT_LT(aimed.y, screen.height);
+}
+
 TEST_F(FieldInputTest, TheSpotlightPicksUnitsOutAndFadesAfterASecond) {
     field->spotlight({enemy->pos});
     const Group* row = hero->parent();

@@ -65,5 +65,26 @@ TEST_F(BattleByTouchTest, MovesAimsCancelsUsesAnItemEndsATurnAndWins) {
     untilScene(AFTER_BATTLE);
 }
 
+TEST_F(BattleByTouchTest, ASkillBringsTheNearestTargetInItsReachIntoViewOutOfTheBars) {
+    hireSquad(*this, {"c_ranger"}, 5);
+    BattlefieldData bfd = plainField(6, 24);
+    addEnemy(bfd, "m_rat", {1, 20});
+    open(std::move(bfd));
+    const UnitPtr hero = untilHeroChooses();
+    const UnitPtr rat = field().getRoleByName("enemy1");
+    ASSERT_TRUE(rat);
+    const auto isInView = [&] {
+        const Point at = cellOnScreen(*this, rat->pos);
+        return at.y > node("pnlTopBar")->contentBounds().bottom() && at.y < node("pnlBottom")->contentBounds().y;
+    };
+    field().cameraTo({6, 1});
+    wait(2000);
+    ASSERT_FALSE(isInView());
+    pressAction(1);
+    ASSERT_TRUE(hero->secondaryState.inState(PS_S_ACTION_CHOOSE_TARGET));
+    wait(2000);
+    EXPECT_TRUE(isInView());
+}
+
 }  // namespace
 }  // namespace gm

@@ -1,6 +1,9 @@
 #include "game/overlays/item_detail.h"
 
+#include <filesystem>
+
 #include "common/mgr_lang.h"
+#include "common/mgr_res.h"
 #include "common/ui/ui_label.h"
 #include "overlay_test.h"
 
@@ -115,6 +118,26 @@ TEST_F(ItemDetailListTest, ShortRowsOfOneStyleShareALine) {
     details.showDetail(ItemKey("test_cap"));
     EXPECT_EQ(details.rows().size(), 4);
     EXPECT_EQ(lines().size(), 4);
+}
+
+TEST_F(ItemDetailListTest, APictureIsDrawnOnlyFromInsideTheResources) {
+    // A server's item record names its pictures: a real picture reached from outside the resources stays undrawn.
+    const std::string inside = "images/shadow.png";
+    const Path file = app().mgr_res.getFileName(inside);
+    ASSERT_TRUE(std::filesystem::is_regular_file(file));
+    const std::string resources = file.parent_path().parent_path().filename().string();
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {inside, true},
+        {"../" + resources + "/" + inside, false},
+        {"images/../../" + resources + "/" + inside, false},
+        {file.string(), false},
+    };
+    for (const auto& [name, isDrawn] : cases) {
+        SCOPED_TRACE(name);
+        ItemDetailList& details = list();
+        details.add({detail_rows::Image{name}});
+        EXPECT_EQ(cell(1).node("layerImg").children().empty(), !isDrawn);
+    }
 }
 
 TEST_F(ItemDetailListTest, EachScreenChoosesItsMarks) {

@@ -10,6 +10,8 @@ namespace gm {
 
 class OverlayTest : public GameTest {
 protected:
+    explicit OverlayTest(LaunchOptions options = {}) : GameTest(std::move(options)) {}
+
     GameManager& game() { return app().mgr_game; }
 
     /// A hero of that career in the team, as hiring makes one. Returns its serial.

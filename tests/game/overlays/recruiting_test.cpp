@@ -55,6 +55,21 @@ TEST_F(RecruitingTest, AHireTakesThePriceOfTheLevelsUpToTheHighest) {
     }
 }
 
+TEST_F(RecruitingTest, AKnightSignsOnFreeOnlyWhileTheTeamHasNoHero) {
+    const auto knight = [&] {
+        game().clearRecruitList();
+        game().genRecruitList("c_knight");
+        return game().recruitList().front();
+    };
+    setCoins(0);
+    EXPECT_EQ(hireCost(game(), candidate(30, 1)), 30) << "a ranger pays, first or not";
+    EXPECT_EQ(hireCost(game(), knight()), 0);
+    ASSERT_EQ(hireCandidate(game(), knight()), HireResult::Hired);
+    EXPECT_EQ(hireCost(game(), knight()), 30);
+    EXPECT_EQ(hireCandidate(game(), knight()), HireResult::TooPoor);
+    EXPECT_EQ(game().getSavedTeam().size(), 1U);
+}
+
 TEST_F(RecruitingTest, AFullTeamTakesNoOneWhateverTheCoins) {
     while (game().getSavedTeam().size() < static_cast<std::size_t>(Roster::getTeamMax())) hire("c_knight");
     setCoins(100000);

@@ -228,6 +228,24 @@ TEST_F(NpcTest, TalksAndWaitsForATouch) {
     EXPECT_THAT(marked(), ElementsAre("after"));
 }
 
+TEST_F(NpcTest, SpeaksOverItsHeadAboveEveryFigureOfThePlace) {
+    addNpc({.id = "t_gamma", .trigger_script = fmt::format("talk:{}", LONG_TALK)});
+    place({"t_gamma", "t_alpha"});
+    touch("t_gamma");
+    step(3);
+    const TalkBubble& bubble = npc("t_gamma").bubble();
+    const Group* room = npc("t_gamma").obj->parent();
+    ASSERT_EQ(bubble.parent(), room);
+    const auto drawnAt = [&](const Node& node) {
+        return std::ranges::find_if(room->children(), [&](const NodePtr& child) { return child.get() == &node; }) -
+               room->children().begin();
+    };
+    EXPECT_GT(drawnAt(bubble), drawnAt(*npc("t_alpha").obj));
+    const Point feet = npc("t_gamma").role->localToContent({0, 0}), pointer = bubble.localToContent({0, 0});
+    EXPECT_NEAR(pointer.x, feet.x, 1);
+    EXPECT_LT(pointer.y, feet.y);
+}
+
 TEST_F(NpcTest, AnswersUnderItsFirstIdAfterTakingAnother) {
     addNpc({.id = "t_gamma", .trigger_script = "changeTo:t_beta<br>mark:changed"});
     place({"t_gamma"});

@@ -1,7 +1,10 @@
 // Toasts: one at a time in the order asked for, each 2400 ms, and the item form's wording and layout.
 #include "common/mgr_lang.h"
 #include "common/ui/ui_label.h"
+#include "drive/node_query.h"
 #include "game/mgr_game.h"
+#include "game/ui/navigation.h"
+#include "platform/scenes.h"
 #include "support/game_test.h"
 
 namespace gm {
@@ -80,6 +83,32 @@ TEST_F(ToastsTest, AnItemToastSaysWhatWasGainedOrLost) {
         ASSERT_TRUE(isShown(each.layout)) << each.amount;
         EXPECT_THAT(texts("lblItem"), ElementsAre(testing::HasSubstr(name + each.suffix))) << each.amount;
         wait(2400);
+    }
+}
+
+TEST(ToastsOverScreens, LeaveTheTitleAndTheCloseButtonOfTheScreenOnTopInView) {
+    for (const Size size : {Size{360, 640}, Size{360, 720}, Size{360, 540}, Size{468, 624}}) {
+        for (const char* overlay : {"pop_bag", "pop_settings", "pop_quest", ""}) {
+            Driver test(LaunchOptions{.pixelSize = size});
+            test.app().mgr_game.setPosition("pt1");
+            gotoScene(test.app(), "scn_tavern");
+            test.untilScene("scn_tavern");
+            if (*overlay) {
+                openOverlay(test.app(), overlay);
+                test.untilOverlay(overlay);
+            }
+            test.app().mgr_game.showtip("tip.no_enough_coin");
+            test.wait(400);
+            const Box toast = test.node("pnlTip")->contentBounds();
+            EXPECT_GE(toast.y, 0) << size.height << overlay;
+            const Scene* top = *overlay ? test.app().scenes.currentOverlay() : test.app().scenes.currentScene();
+            for (const char* kept : {"pnlHeader", "pnlTitle", "lblTitle", "btnClose"}) {
+                for (const NodePtr& node : findNodes(std::vector<NodePtr>{top->view().shared_from_this()}, kept)) {
+                    EXPECT_TRUE(overlapOf(toast, node->contentBounds()).isEmpty())
+                        << size.width << "x" << size.height << " " << overlay << " " << kept;
+                }
+            }
+        }
     }
 }
 

@@ -194,8 +194,12 @@ protected:
 };
 
 TEST_F(UpdateGateTest, ANewerBuildStopsEveryStartAndOpensOnlyAnUpdateAddress) {
-    for (const auto& [url, isOpened] : std::vector<std::pair<std::string, bool>>{
-             {"https://gravenmoor.example/get", true}, {"file:///home", false}, {"--version", false}}) {
+    for (const auto& [url, isOpened] :
+         std::vector<std::pair<std::string, bool>>{{"https://gravenmoor.example/get", true},
+                                                   {"market://details?id=gravenmoor", true},
+                                                   {"file:///home", false},
+                                                   {"javascript:alert(1)", false},
+                                                   {"--version", false}}) {
         opened.clear();
         settings().set("ver", 99);
         settings().set("update_url", url);

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "base/value.h"
+#include "common/server_text.h"
 #include "screens/front/title_rules.h"
 #include "screens/front/title_sky.h"
 
@@ -27,12 +28,13 @@ TEST(TitleRules, OnlyANumberAboveTheBuildsAnnouncesANewerBuild) {
 }
 
 TEST(TitleRules, TheUpdateMessageOpensOnlyTheWebAndTheStores) {
+    // The need-update message hands the server's address to the system opener only when it passes this.
     const struct {
         const char* url;
         bool isOpened;
     } cases[] = {
         {"https://gravenmoor.example/get", true},
-        {"HTTP://gravenmoor.example/get", true},
+        {"HTTP://gravenmoor.example/get", false},
         {"itms-apps://apps.apple.com/app/id1", true},
         {"market://details?id=gravenmoor", true},
         {"file:///etc/passwd", false},
@@ -42,7 +44,7 @@ TEST(TitleRules, TheUpdateMessageOpensOnlyTheWebAndTheStores) {
         {"https:", false},
         {"", false},
     };
-    for (const auto& c : cases) EXPECT_EQ(isUpdateAddress(c.url), c.isOpened) << c.url;
+    for (const auto& c : cases) EXPECT_EQ(isOpenableAddress(c.url), c.isOpened) << c.url;
 }
 
 TEST(SkyOrbit, SwellsWaitsShrinksThroughTheCentreAndTurns) {
