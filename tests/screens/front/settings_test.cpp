@@ -60,7 +60,8 @@ TEST_F(SettingsTest, EachSwitchShowsWhatAPressDoesAndStoresItsValue) {
 
 TEST_F(SettingsTest, ALanguageLandsOnTheSplashAndThenTheTitleInThatLanguage) {
     openSettings();
-    EXPECT_FALSE(isShown("btnJPN"));
+    for (const char* button : {"btnSPC", "btnTRC", "btnENG", "btnJPN", "btnKOR", "btnSPN"})
+        EXPECT_TRUE(isShown(button)) << button << ": each of the six languages can be picked";
     tap("btnKOR");
     EXPECT_EQ(settings().getStr("lang"), "ko");
     EXPECT_EQ(app().mgr_lang.getLang(), "ko");
@@ -75,6 +76,13 @@ TEST_F(SettingsTest, ALanguageLandsOnTheSplashAndThenTheTitleInThatLanguage) {
     tap("btnTRC");
     untilScene("scn_mainmenu");
     EXPECT_TRUE(isShown("sprTitle_zh") && !isShown("sprTitle"));
+
+    tap("btnSettings");
+    untilOverlay("pop_settings");
+    tap("btnJPN");
+    untilScene("scn_mainmenu");
+    EXPECT_EQ(settings().getStr("lang"), "ja");
+    EXPECT_EQ(text("btnStart"), "スタート");
 }
 
 TEST_F(SettingsTest, ANewGameWaitsForTheTutorialAndThenErasesEverything) {
