@@ -43,6 +43,7 @@ void SettingsOverlay::create() {
     loadLayout("pop_settings.tui");
     updateButton();
     tui().label("lblVer").setTextParams({app.cfg.text("version")});
+    tui().node("btnJPN").isVisible = false;
     markLanguage();
     tui().button("btnRestart").setEnabled(app.mgr_quest.isFinished(TUTORIAL_QUEST));
     const std::vector<std::string> scenes = app.scenes.names();

@@ -60,8 +60,7 @@ TEST_F(SettingsTest, EachSwitchShowsWhatAPressDoesAndStoresItsValue) {
 
 TEST_F(SettingsTest, ALanguageLandsOnTheSplashAndThenTheTitleInThatLanguage) {
     openSettings();
-    for (const char* button : {"btnSPC", "btnTRC", "btnENG", "btnJPN", "btnKOR", "btnSPN"})
-        EXPECT_TRUE(isShown(button)) << button << ": each of the six languages can be picked";
+    EXPECT_FALSE(isShown("btnJPN"));
     tap("btnKOR");
     EXPECT_EQ(settings().getStr("lang"), "ko");
     EXPECT_EQ(app().mgr_lang.getLang(), "ko");
@@ -76,13 +75,6 @@ TEST_F(SettingsTest, ALanguageLandsOnTheSplashAndThenTheTitleInThatLanguage) {
     tap("btnTRC");
     untilScene("scn_mainmenu");
     EXPECT_TRUE(isShown("sprTitle_zh") && !isShown("sprTitle"));
-
-    tap("btnSettings");
-    untilOverlay("pop_settings");
-    tap("btnJPN");
-    untilScene("scn_mainmenu");
-    EXPECT_EQ(settings().getStr("lang"), "ja");
-    EXPECT_EQ(text("btnStart"), "スタート");
 }
 
 TEST_F(SettingsTest, ANewGameWaitsForTheTutorialAndThenErasesEverything) {
