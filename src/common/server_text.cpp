@@ -31,13 +31,17 @@ bool hasParentStep(std::string_view name) {
 }  // namespace
 
 bool isWebAddress(std::string_view text) {
-    return text.starts_with("http://") || text.starts_with("https://");
+    const size_t colon = text.find(':');
+    if (colon == std::string_view::npos || !text.substr(colon).starts_with("://")) return false;
+    std::string scheme(text.substr(0, colon));
+    std::ranges::transform(scheme, scheme.begin(), lowered);
+    return scheme == "http" || scheme == "https";
 }
 
 bool isOpenableAddress(std::string_view text) {
-    constexpr std::array STORE_SCHEMES = {"itms-apps://", "itms-appss://", "market://"};
-    return isWebAddress(text) ||
-           std::ranges::any_of(STORE_SCHEMES, [text](std::string_view scheme) { return text.starts_with(scheme); });
+    // Only the lower-case spellings: what the system opener is given is matched to the letter.
+    constexpr std::array OPENABLE_SCHEMES = {"http://", "https://", "itms-apps://", "itms-appss://", "market://"};
+    return std::ranges::any_of(OPENABLE_SCHEMES, [text](std::string_view scheme) { return text.starts_with(scheme); });
 }
 
 std::optional<std::string> flagImage(std::string_view country) {

@@ -7,9 +7,9 @@
 
 namespace gm {
 
-/// An address that the HTTP client may fetch: http or https.
+/// An address that the HTTP client may fetch: http or https, in any case ("HTTP://" too, as schemes ignore case).
 bool isWebAddress(std::string_view text);
-/// An address that the system opener may be given: a web address or an app store's own scheme.
+/// An address that the system opener may be given: "http://", "https://" or an app store's own scheme, in lower case.
 bool isOpenableAddress(std::string_view text);
 
 /// The flag picture of a country code, only for exactly two ASCII letters ("AQ" and "aq" alike).

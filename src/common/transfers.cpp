@@ -4,6 +4,7 @@
 #include "common/conn.h"
 #include "common/log.h"
 #include "common/mgr_settings.h"
+#include "common/server_text.h"
 #include "common/text_utils.h"
 #include "platform/display/display.h"
 #include "platform/http.h"
@@ -18,10 +19,6 @@ constexpr std::size_t EXTENSION_LENGTH = 4;
 bool isPlainFileName(std::string_view name) {
     constexpr std::string_view FORBIDDEN("/\\\0", 3);
     return !name.empty() && name != "." && name != ".." && name.find_first_of(FORBIDDEN) == name.npos;
-}
-
-bool isWebAddress(std::string_view url) {
-    return url.starts_with("http://") || url.starts_with("https://");
 }
 
 }  // namespace

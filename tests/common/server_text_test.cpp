@@ -53,7 +53,9 @@ TEST(ServerText, AddressesThatMayBeOpened) {
     EXPECT_FALSE(isOpenableAddress("file:///etc/passwd"));
     EXPECT_FALSE(isOpenableAddress("javascript:alert(1)"));
     EXPECT_TRUE(isWebAddress("http://a"));
+    EXPECT_TRUE(isWebAddress("HTTPS://a"));
     EXPECT_FALSE(isWebAddress("ftp://a"));
+    EXPECT_FALSE(isWebAddress("https:a"));
 }
 
 }  // namespace

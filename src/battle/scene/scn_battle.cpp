@@ -1,7 +1,6 @@
 // The battle scene's lifecycle, its frame and what it offers its commands.
 #include "battle/scene/scn_battle.h"
 
-#include "base/file.h"
 #include "battle/mgr_battlefield.h"
 #include "battle/scene/battle_hud.h"
 #include "battle/scene/battle_overlays.h"
@@ -11,6 +10,7 @@
 #include "common/mgr_audio.h"
 #include "common/mgr_lang.h"
 #include "common/mgr_res.h"
+#include "common/server_text.h"
 #include "common/taskengine.h"
 #include "common/ui/tui_button.h"
 #include "common/ui/ui_label.h"
@@ -25,11 +25,6 @@ namespace {
 constexpr const char* LAYOUT = "scn_battle.tui";
 constexpr const char* BATTLE_LOG_PROPERTY = "battle_log";
 constexpr const char* DUST = "dust";
-
-/// Names that come with data are joined into paths below "res/", which they must not leave.
-bool isResourceName(std::string_view name) {
-    return !name.empty() && isSafeRelativePath(name);
-}
 
 }  // namespace
 

@@ -1,14 +1,12 @@
 #include "game/remote/remote_state.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "base/error.h"
 #include "common/cfg.h"
 #include "common/conn.h"
 #include "common/mgr_lang.h"
 #include "common/mgr_plugin.h"
 #include "common/mgr_settings.h"
+#include "common/server_text.h"
 #include "common/services.h"
 #include "common/ui/mgr_msgbox.h"
 #include "game/constants.h"
@@ -32,14 +30,6 @@ bool isSet(const Value& flag) {
     if (flag.isBool()) return flag.asBool();
     if (flag.isNumber()) return flag.asNumber() != 0;
     return flag.isText() && (flag.asText() == "true" || flag.asText() == "1");
-}
-
-/// Only web pages are opened: any other scheme could start a program or open a local file.
-bool isWebAddress(std::string_view url) {
-    std::string scheme(url.substr(0, url.find(':')));
-    std::ranges::transform(scheme, scheme.begin(), [](unsigned char c) { return std::tolower(c); });
-    const bool isWeb = scheme == "http" || scheme == "https";
-    return isWeb && url.substr(scheme.size()).starts_with("://");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "common/cfg.h"
 #include "common/mgr_lang.h"
 #include "common/mgr_settings.h"
+#include "common/server_text.h"
 #include "game/mgr_game.h"
 #include "platform/device.h"
 #include "platform/folders.h"
@@ -16,10 +17,6 @@ namespace {
 
 constexpr std::string_view LANGUAGE_FIELD = "{lang}";
 constexpr std::string_view FALLBACK_LANGUAGE = "en";
-
-bool isWebAddress(std::string_view address) {
-    return address.starts_with("http://") || address.starts_with("https://");
-}
 
 std::string withLanguage(std::string text, std::string_view language) {
     for (auto at = text.find(LANGUAGE_FIELD); at != std::string::npos; at = text.find(LANGUAGE_FIELD, at)) {
