@@ -65,12 +65,7 @@ void UnitStates::castSkill(std::string_view skillId) {
 void UnitStates::enterChooseTarget(const StateParams& params) {
     BattleField& field = unit.field;
     const SkillRecord& skill = *params.cast->skillData;
-    unit.setAnimation("stand");
-    unit.role->play(AnimatedSprite::FOREVER);
-    unit.setEffect("");
-    field.clearSelection();
-    field.clearMovePath();
-    field.cancelAim();
+    standUnmarked();
     int maxRange = 0;
     for (const Cell offset : skill.range) {
         const Cell cell = unit.pos + offset;

@@ -160,14 +160,18 @@ void UnitStates::enterAutoStart(const StateParams& params) {
     finishTurn();
 }
 
-void UnitStates::enterSelected(const StateParams& params) {
-    BattleField& field = unit.field;
+void UnitStates::standUnmarked() {
     unit.setAnimation("stand");
     unit.role->play(AnimatedSprite::FOREVER);
     unit.setEffect("");
-    field.clearSelection();
-    field.clearMovePath();
-    field.cancelAim();
+    unit.field.clearSelection();
+    unit.field.clearMovePath();
+    unit.field.cancelAim();
+}
+
+void UnitStates::enterSelected(const StateParams& params) {
+    BattleField& field = unit.field;
+    standUnmarked();
     field.setTouchStyle(TouchStyle::Focus);
     highlightMoveRange();
     unit.send(field_event::RevealActionButton{unit.self(), unit.getActiveSkills(), unit.isMoved});

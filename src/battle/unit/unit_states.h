@@ -55,6 +55,8 @@ private:
     void enterFinished(const StateParams& params);
     void updateFinished(const StateParams& params);
     void highlightMoveRange();
+    /// Stands still, unlit, with no selection, move path or aim left on the field.
+    void standUnmarked();
     void finishTurn() { unit.secondaryState.switchState(PS_S_FINISHED, {.ap = END_TURN_AP}); }
 
     // The cast

@@ -46,6 +46,18 @@ double MapAmbience::signedRoll(int n) {
     return random_.rand(100) > HALF_CHANCE ? size : -size;
 }
 
+void MapAmbience::rise(Drifter& drifter, double fullAlpha, double top) {
+    Node& node = *drifter.node;
+    node.y -= drifter.speed;
+    if (drifter.phase == Phase::Start) {
+        node.alpha = std::min(fullAlpha, node.alpha + FADE_STEP);
+        if (node.y < top) drifter.phase = Phase::End;
+    } else {
+        node.alpha = std::max(0.0, node.alpha - FADE_STEP);
+        if (node.alpha <= 0) drifter.phase = Phase::Finish;
+    }
+}
+
 void MapAmbience::tickCloud(Drifter& cloud) {
     Node& node = *cloud.node;
     switch (cloud.phase) {
@@ -57,15 +69,7 @@ void MapAmbience::tickCloud(Drifter& cloud) {
             cloud.phase = Phase::Start;
             return;
         case Phase::Start:
-            node.alpha = std::min(CLOUD_ALPHA, node.alpha + FADE_STEP);
-            node.y -= cloud.speed;
-            if (node.y < CLOUD_TOP) cloud.phase = Phase::End;
-            return;
-        case Phase::End:
-            node.alpha = std::max(0.0, node.alpha - FADE_STEP);
-            node.y -= cloud.speed;
-            if (node.alpha <= 0) cloud.phase = Phase::Finish;
-            return;
+        case Phase::End: return rise(cloud, CLOUD_ALPHA, CLOUD_TOP);
     }
 }
 
@@ -81,15 +85,7 @@ void MapAmbience::tickBirds() {
             for (const NodePtr& bird : group.children()) bird->y = signedRoll(50);
             return;
         case Phase::Start:
-            group.alpha = std::min(1.0, group.alpha + FADE_STEP);
-            group.y -= flight.speed;
-            if (group.y < BIRDS_TOP) flight.phase = Phase::End;
-            return;
-        case Phase::End:
-            group.alpha = std::max(0.0, group.alpha - FADE_STEP);
-            group.y -= flight.speed;
-            if (group.alpha <= 0) flight.phase = Phase::Finish;
-            return;
+        case Phase::End: return rise(flight, 1.0, BIRDS_TOP);
     }
 }
 

@@ -28,6 +28,8 @@ private:
         double speed = 0;
     };
 
+    /// Rises while fading in to full, up to the top, then keeps rising while fading out.
+    static void rise(Drifter& drifter, double fullAlpha, double top);
     void tickCloud(Drifter& cloud);
     void tickBirds();
     /// A whole number from 1 to n, positive or negative.
