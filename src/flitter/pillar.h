@@ -48,7 +48,6 @@ public:
 
     const ImagePtr& image() const { return image_; }
     const PhysicsBody* body() const { return body_.get(); }
-    bool isEaten() const { return isEaten_; }
 
     /// Uneaten, whole and a fruit of a kind drawn anew.
     void reset();

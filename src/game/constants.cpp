@@ -124,10 +124,6 @@ std::vector<Point> skillButtonPositions(int count) {
     }
 }
 
-std::span<const PropertyStyle> propertyStyles() {
-    return PROPERTY_STYLES;
-}
-
 const PropertyStyle& propertyStyle(std::string_view name) {
     static constexpr PropertyStyle PLAIN{"", "", WHITE};
     const auto style = std::ranges::find(PROPERTY_STYLES, name, &PropertyStyle::name);

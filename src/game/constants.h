@@ -43,7 +43,6 @@ struct PropertyStyle {
     bool role_detail = false;  ///< Has a row on the property sheet.
 };
 
-std::span<const PropertyStyle> propertyStyles();
 /// A name that is not listed gets a plain style, so that whatever a server item carries can be shown.
 const PropertyStyle& propertyStyle(std::string_view name);
 

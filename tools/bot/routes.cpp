@@ -15,9 +15,8 @@ namespace {
 /// The map eases towards the point chosen.
 constexpr double FOCUS_TIME = 900;
 constexpr double WALK_TIME = 1500;
-/// How long a point rests at most after its battle, and how often the bot looks again.
+/// How long a point rests at most after its battle.
 constexpr double MOST_REST = 900'000;
-constexpr double REST_STEP = 5'000;
 
 double distance(Point a, Point b) {
     return std::hypot(a.x - b.x, a.y - b.y);

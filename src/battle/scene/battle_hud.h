@@ -45,7 +45,6 @@ public:
     void clear();
     /// The unit's corpse has left the field.
     void remove(const UnitPtr& unit);
-    bool isBuilt() const { return isBuilt_; }
 
 private:
     struct Portrait {

@@ -71,7 +71,6 @@ void TalkBubble::resetLabel(double wrapWidth) {
 }
 
 void TalkBubble::setFrameSize(Size size) {
-    boxSize_ = size;
     const double origin = getRealPos(*this).x;
     double left = std::min(options_.offx - size.width / 2, services_.display.contentSize().width - origin - size.width);
     if (origin > 0) left = std::max(left, -origin);

@@ -45,7 +45,6 @@ public:
 
     bool isFinished() const { return isFinished_; }
     const std::string& currentText() const { return label_->text(); }
-    Size boxSize() const { return boxSize_; }
 
 private:
     void resetLabel(double wrapWidth);
@@ -61,7 +60,6 @@ private:
     TalkOptions options_;
     std::vector<std::string> characters_;
     Size frameImageSize_;
-    Size boxSize_;
     NodePtr touchCatcher_;
     GroupPtr frame_;
     std::shared_ptr<NineSlice> slices_;

@@ -16,12 +16,6 @@ const ScriptValue& ScriptCall::at(int position) const {
     return position >= 1 && position <= count() ? params_[position - 1] : ABSENT;
 }
 
-List ScriptCall::valuesFrom(int position) const {
-    List values;
-    for (; position <= count(); ++position) values.push_back(value(position));
-    return values;
-}
-
 std::string ScriptCall::text(int position) const {
     const Value& given = value(position);
     if (!given.isText() && !given.isNumber()) fail("parameter {} is {}, not a text", position, given.kindName());

@@ -42,8 +42,6 @@ public:
     bool has(int position) const { return !at(position).isAbsent(); }
     const ScriptValue& at(int position) const;
     const Value& value(int position) const { return at(position).value; }
-    /// The plain values from that position on, as a language text takes them.
-    List valuesFrom(int position) const;
 
     /// Also the text form of a number.
     std::string text(int position) const;

@@ -31,7 +31,6 @@ struct MarketItem {
     /// Throws, naming the field, when the listing lacks what buying, cancelling or claiming needs.
     static MarketItem parse(const Fields& fields);
     double priceValue() const { return price.toNumber().value_or(0); }
-    bool isIn(std::string_view view) const { return view == VIEW_MY ? my : list; }
 };
 
 /// The listings of a page that belong to the view and name an item, in the order given. Throws when an element is

@@ -46,7 +46,6 @@ public:
     TitleSky(TuiObject& layout, Resources& resources, Random& random, Size screen);
 
     void step();
-    const std::vector<ImagePtr>& cloudRow(int row) const { return clouds_.at(row); }
     const SkyOrbit& orbit() const { return orbit_; }
 
 private:

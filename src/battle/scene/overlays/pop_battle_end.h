@@ -37,7 +37,6 @@ private:
     void onPress(std::string_view id, TuiObject& node) override;
 
     void showAwards();
-    void addAwardRow(const std::string& key, double amount);
     void showExperience();
     void showSlot(Slot& slot, const RoleData& hero, const UpgradeInfo& info);
     void fillBars(double elapsed);
