@@ -94,7 +94,7 @@ std::string fillValues(std::string text, const Record& values) {
 Language::Language(DataFiles files, const Settings& settings, Path temp, std::string fallback)
     : files_(std::move(files)),
       settings_(settings),
-      serverTextsFile_(std::move(temp) / "extend_lang.jsn"),
+      serverTextsFile_(temp / "extend_lang.jsn"),
       fallback_(std::move(fallback)),
       language_(fallback_) {}
 

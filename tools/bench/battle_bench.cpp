@@ -78,7 +78,7 @@ void openLargeBattle(Driver& driver) {
     app.mgr_game.setSquad(sids);
     team.erase(team.begin(), team.begin() + TEAM_MEMBER_COUNT);
     openAutoBattle(driver, std::move(*bfd), point, std::move(team));
-    if (battleField(driver).roles.size() != static_cast<std::size_t>(HEROES + ENEMIES))
+    if (battleField(driver).roles.size() != static_cast<std::size_t>(HEROES) + ENEMIES)
         fail("not every unit found a cell");
 }
 

@@ -18,7 +18,7 @@ void HashMap::setElement(const Key& key, Value value) {
         return;
     }
     const TablePtr& table = std::get<TablePtr>(key);
-    if (!table) fail("{}:setElement() - invalid key", class_.__cname);
+    if (!table) fail("{}:setElement() - invalid key", class_.cname);
     table->set(markerName(), addElement_(table, std::move(value)));
 }
 

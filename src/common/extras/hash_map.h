@@ -15,7 +15,7 @@ using TablePtr = std::shared_ptr<Record>;
 
 /// The class that maps are made of: its name, for messages, and how many it has made.
 struct HashMapClass {
-    std::string __cname = "HashMap";
+    std::string cname = "HashMap";
     int Instance_num = 0;
 };
 

@@ -168,7 +168,7 @@ void PopRecruit::showCandidate(TuiObject& tile, const RoleData& candidate) {
 void PopRecruit::hire(int candidate) {
     const std::vector<RoleData> candidates = app.mgr_game.recruitList();
     if (candidate > static_cast<int>(candidates.size())) return;
-    const RoleData hero = candidates[candidate - 1];
+    const RoleData& hero = candidates[candidate - 1];
     switch (hireCandidate(app.mgr_game, hero)) {
         case HireResult::TeamFull: return app.mgr_game.showtip("tip.team_is_full");
         case HireResult::TooPoor: return app.mgr_game.showtip("tip.no_enough_coin");

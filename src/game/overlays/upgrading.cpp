@@ -58,7 +58,7 @@ void grow(RoleData& hero, const Amounts::Entry& bonus, const GameData& data) {
 
 UpgradeOffer upgradeOffer(const RoleData& hero, const GameData& data, Random& random) {
     std::vector<Amounts::Entry> stats = hero.upgrade.entries();
-    random.seed(static_cast<std::uint64_t>(hero.used_upgrade_point + OFFER_SEED));
+    random.seed(static_cast<std::uint64_t>(hero.used_upgrade_point) + OFFER_SEED);
     random.shuffle(stats);
     if (stats.size() > STAT_OFFERS) stats.resize(STAT_OFFERS);
     return {std::move(stats), nextSkill(hero, data)};

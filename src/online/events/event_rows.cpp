@@ -98,8 +98,9 @@ void EventsScene::showCareers(TuiObject& row, const EventStage& event) {
         if (!career) continue;
         const auto icon = app.mgr_game.newItemSprite(career->small_icon);
         icon->alpha = CAREER_ALPHA;
-        icon->moveTo({static_cast<double>(place % CAREERS_A_LINE) * CAREER_GAP,
-                      static_cast<double>(place / CAREERS_A_LINE) * CAREER_GAP});
+        const std::size_t column = place % CAREERS_A_LINE;
+        const std::size_t row = place / CAREERS_A_LINE;
+        icon->moveTo({static_cast<double>(column) * CAREER_GAP, static_cast<double>(row) * CAREER_GAP});
         holder.insert(icon);
     }
 }

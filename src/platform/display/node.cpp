@@ -84,13 +84,6 @@ void Group::removeChildren() {
     for (const NodePtr& child : leaving) child->removeSelf();
 }
 
-void Group::sortChildren(const std::function<bool(const Node&, const Node&)>& isBehind) {
-    const auto precedes = [&](const NodePtr& a, const NodePtr& b) { return isBehind(*a, *b); };
-    if (!std::is_sorted(children_.begin(), children_.end(), precedes)) {
-        std::stable_sort(children_.begin(), children_.end(), precedes);
-    }
-}
-
 Box Group::localBounds() const {
     std::optional<Box> all;
     for (const NodePtr& child : children_) {
@@ -104,6 +97,10 @@ Box Group::localBounds() const {
 }
 
 void Group::paint(Canvas& canvas) {
+    paintChildren(canvas);
+}
+
+void Group::paintChildren(Canvas& canvas) {
     for (const NodePtr& child : children_) canvas.drawNode(*child);
 }
 
@@ -116,10 +113,10 @@ Box Container::coveredBox() const {
 
 void Container::paint(Canvas& canvas) {
     if (!canvas.shows(localBounds())) return;
-    if (!canvas.isUpright()) return canvas.drawFlat(canvas.flatten(coveredBox(), [&] { Group::paint(canvas); }));
+    if (!canvas.isUpright()) return canvas.drawFlat(canvas.flatten(coveredBox(), [&] { paintChildren(canvas); }));
     const Canvas::Scope scope(canvas);
     canvas.clip(localBounds());
-    Group::paint(canvas);
+    paintChildren(canvas);
 }
 
 void Snapshot::paint(Canvas& canvas) {
@@ -129,7 +126,7 @@ void Snapshot::paint(Canvas& canvas) {
         return Container::paint(canvas);
     }
     if (!picture_ || !canvas.suits(*picture_)) {
-        picture_ = std::make_shared<FlatPicture>(canvas.flatten(coveredBox(), [&] { Group::paint(canvas); }));
+        picture_ = std::make_shared<FlatPicture>(canvas.flatten(coveredBox(), [&] { paintChildren(canvas); }));
     }
     canvas.drawFlat(*picture_);
 }

@@ -136,12 +136,14 @@ public:
 
     const std::vector<NodePtr>& children() const { return children_; }
     void removeChildren();
-    /// A stable sort of the drawing order.
-    void sortChildren(const std::function<bool(const Node&, const Node&)>& isBehind);
 
     Group* asGroup() override { return this; }
     Box localBounds() const override;
     void paint(Canvas& canvas) override;
+
+protected:
+    /// Draws the children in order, with nothing of this group's own: what every kind of group paints in the end.
+    void paintChildren(Canvas& canvas);
 
 private:
     friend class Node;

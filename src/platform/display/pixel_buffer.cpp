@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "base/error.h"
+#include "base/number.h"
 #include "platform/display/geometry.h"
 
 namespace gm {
@@ -68,7 +69,7 @@ void PixelBuffer::unpremultiply() {
 
 std::uint8_t luminanceOf(Bgra pixel) {
     const Color channels{static_cast<double>(pixel.r), static_cast<double>(pixel.g), static_cast<double>(pixel.b)};
-    return static_cast<std::uint8_t>(channels.luminance() + 0.5);
+    return static_cast<std::uint8_t>(roundHalfUp(channels.luminance()));
 }
 
 }  // namespace gm

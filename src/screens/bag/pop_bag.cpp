@@ -100,7 +100,8 @@ void PopBag::listFrom(std::vector<BagEntry> entries) {
     auto copy = std::make_shared<std::vector<BagEntry>>(std::move(entries));
     frameTask_ = app.te.addTask(
         lifetime(), {.name = "bag_enterframe", .spendTime = 0, .loop = cycles, .onEnded = [this, listed, copy] {
-                         auto& [passed, count] = *listed;
+                         std::size_t& passed = listed->first;
+                         int& count = listed->second;
                          const std::size_t end = std::min(copy->size(), passed + ENTRIES_PER_FRAME);
                          for (; passed < end; ++passed) {
                              const BagEntry& entry = (*copy)[passed];

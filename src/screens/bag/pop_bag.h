@@ -30,6 +30,7 @@ public:
     void show(ScenePhase phase) override;
     void destroy() override;
 
+    using Screen::update;
     /// Makes the tab of that word the current one and lists the bag anew.
     void update(std::string_view filter);
     void showDetail(const ItemKey& key);
