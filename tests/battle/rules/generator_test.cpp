@@ -12,8 +12,7 @@
 namespace gm {
 namespace {
 
-constexpr int FIELD_TILE = 1, ROAD_TILE = 2, WATER_TILE = 3, BRIDGE_TILE = 4, OBSTACLE_TILE = 5, SIGN_TILE = 6,
-              STATUE_TILE = 7;
+constexpr int ROAD_TILE = 2, OBSTACLE_TILE = 5, SIGN_TILE = 6, STATUE_TILE = 7;
 constexpr int SQUAD_SIZE = 4;
 
 /// A river with a bridge, on a small field without enemies.

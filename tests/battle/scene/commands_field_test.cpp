@@ -5,7 +5,6 @@ namespace gm {
 namespace {
 
 using testing::ElementsAre;
-using testing::ElementsAreArray;
 
 class CommandsFieldTest : public CommandsTest {
 protected:

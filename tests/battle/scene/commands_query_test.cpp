@@ -7,8 +7,6 @@
 namespace gm {
 namespace {
 
-using testing::ElementsAre;
-
 /// A knight beside a mage, a rat on its right and a wolf above it; the knight's hook is struck by the rat.
 class CommandsQueryTest : public CommandsTest {
 protected:

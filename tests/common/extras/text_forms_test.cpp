@@ -8,7 +8,6 @@
 namespace gm {
 namespace {
 
-using testing::ElementsAre;
 using Cases = std::vector<std::pair<Value, std::string>>;
 
 TEST(ExtrasTexts, SplitsLiterallyIntoAsManyPiecesAsAllowed) {
