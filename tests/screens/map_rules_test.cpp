@@ -9,8 +9,6 @@
 namespace gm {
 namespace {
 
-using testing::ElementsAre;
-
 TEST(MapRules, ABribeTakesATenthAndNeverMoreThanThePartyHolds) {
     const std::pair<int, int> cases[] = {{15, 2}, {14, 1}, {4, 1}, {1, 1}, {0, 0}, {-3, 0}, {1000, 100}, {25, 3}};
     for (const auto& [coins, cost] : cases) EXPECT_EQ(bribeCost(coins), cost) << coins;

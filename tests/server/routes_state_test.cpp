@@ -4,7 +4,6 @@
 namespace gm {
 namespace {
 
-using ::testing::ElementsAre;
 using ::testing::UnorderedElementsAre;
 
 using StateTest = ServerTest;
@@ -44,7 +43,7 @@ TEST_F(StateTest, CloudGetGivesAnEmptyReplyUntilASaveArrivesThenItsBytesUnchange
     EXPECT_EQ(none.status, 200);
     EXPECT_EQ(none.body, "");
 
-    const std::string save = std::string("{\"team\": []}\r\n\0\xff", 17);
+    const std::string save = std::string("{\"team\": []}\r\n\0\xff\0", 17);
     EXPECT_EQ(upload("/cloud_sync", ann, save).status, 200);
     EXPECT_EQ(get("/cloud_get", annGet).body, save);
     EXPECT_EQ(upload("/cloud_sync", ann, "second").status, 200);

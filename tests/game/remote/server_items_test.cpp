@@ -12,7 +12,6 @@ namespace gm {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 class LoadedServerItems : public ServerItems {
 public:

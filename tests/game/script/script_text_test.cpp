@@ -7,8 +7,6 @@
 namespace gm {
 namespace {
 
-using testing::ElementsAre;
-
 struct LineCase {
     std::string_view text;
     std::string command;

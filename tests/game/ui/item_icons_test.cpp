@@ -9,7 +9,6 @@
 namespace gm {
 namespace {
 
-using testing::ElementsAre;
 using testing::IsEmpty;
 
 class LoadedIcons : public ItemIcons {

@@ -13,8 +13,6 @@
 namespace gm {
 namespace {
 
-using testing::AnyOf;
-using testing::Eq;
 using testing::HasSubstr;
 
 class RoleSpriteTest : public GameTest {

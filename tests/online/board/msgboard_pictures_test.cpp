@@ -5,8 +5,6 @@ namespace gm {
 namespace {
 
 using testing::Contains;
-using testing::HasSubstr;
-using testing::Not;
 
 bool isPictureRequest(const std::string& path) {
     return path.starts_with("/uploaded/");
