@@ -95,7 +95,7 @@ bool Bag::removeExactItem(const ItemKey& key) {
 
 std::optional<int> Bag::getInventoryIdx(const ItemKey& key) {
     List bag = entries();
-    std::ranges::stable_partition(bag, [](const Value& entry) { return keyOf(entry).isBound(); });
+    std::stable_partition(bag.begin(), bag.end(), [](const Value& entry) { return keyOf(entry).isBound(); });
     const ItemKey bound = key.bound();
     const auto found =
         std::ranges::find_if(bag, [&](const Value& entry) { return keyOf(entry) == key || keyOf(entry) == bound; });

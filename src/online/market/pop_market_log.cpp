@@ -39,11 +39,11 @@ void PopMarketLog::update() {
                                       // Throwing makes the connection report a failure.
                                       if (!isSuccessStatus(event.status))
                                           fail("market_log: HTTP status {}", event.status);
-                                      show(event.responseObj);
+                                      showLog(event.responseObj);
                                   }});
 }
 
-void PopMarketLog::show(const Value& reply) {
+void PopMarketLog::showLog(const Value& reply) {
     const MarketLogReply log = MarketLogReply::parse(reply);
     for (const MarketLogEntry& entry : log.list) list_->add(entry);
     tui()

@@ -18,7 +18,7 @@ public:
 
 private:
     void onPress(std::string_view id, TuiObject& node) override;
-    void show(const Value& reply);
+    void showLog(const Value& reply);
     TuiPtr newRow(const MarketLogEntry& entry, const TuiListener& listener);
 
     std::shared_ptr<CustomList<MarketLogEntry>> list_;
