@@ -1,0 +1,48 @@
+#include "fuzz_targets.h"
+
+#include <array>
+#include <cstdlib>
+
+#include "base/error.h"
+
+namespace gm {
+namespace {
+
+constexpr std::array TARGETS = {
+    FuzzTarget{"save", fuzzSave},
+    FuzzTarget{"reply", fuzzReply},
+    FuzzTarget{"pair_list", fuzzPairList},
+    FuzzTarget{"script", fuzzScript},
+    FuzzTarget{"battlefield", fuzzBattlefield},
+    FuzzTarget{"request", fuzzRequest},
+};
+
+}  // namespace
+
+std::span<const FuzzTarget> fuzzTargets() {
+    return TARGETS;
+}
+
+const FuzzTarget* findFuzzTarget(std::string_view name) {
+    for (const FuzzTarget& target : TARGETS) {
+        if (target.name == name) return &target;
+    }
+    return nullptr;
+}
+
+Path fuzzResources() {
+    return GAME_RESOURCES;
+}
+
+FuzzScratch::FuzzScratch(const Path& parent) {
+    std::string pattern = parent / "gravenmoor-fuzz-XXXXXX";
+    if (!mkdtemp(pattern.data())) fail("cannot make {}", pattern);
+    path_ = pattern;
+}
+
+FuzzScratch::~FuzzScratch() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+}  // namespace gm
