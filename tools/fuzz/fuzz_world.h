@@ -29,10 +29,15 @@ struct FuzzWorld {
     TaskEngine te{clock, onFrame};
     /// The last alert of the settings store, which it shows when it refuses a save.
     std::string alert;
-    Settings settings{
-        folders, cfg, enc, log, clock, te, {.showAlert = [this](const std::string&, const std::string& text) {
-            alert = text;
-        }}};
+    /// The player takes every newer cloud copy that is offered.
+    Settings settings{folders,
+                      cfg,
+                      enc,
+                      log,
+                      clock,
+                      te,
+                      {.showAlert = [this](const std::string&, const std::string& text) { alert = text; },
+                       .offerNewerSave = [](const std::function<void()>& onOk) { onOk(); }}};
     GameData data{[this](const std::string& path) { return files.requireObj(path); }};
     ItemCatalog items{data};
     Random random{1};

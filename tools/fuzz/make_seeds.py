@@ -92,6 +92,12 @@ def server_content(out):
     out.put("reply", "arena_info.json", json.dumps({"state": 1, "info": arena, "season": "1", "record": [
         {"att_gc_id": "p1", "att_gc_name": "Rowan", "def_gc_name": "Ash", "is_att_win": 1,
          "createtime": "2026-01-01 10:00:00"}], "team_info": {"score": 1020, "team": []}}))
+    # The heroes of a real save, as another player's defence and as the player's own attackers.
+    team = json.loads(deciphered((SEEDS / "save/after_craft.jsn").read_bytes()))["team"]
+    out.put("reply", "arena_challenge.json", json.dumps({"state": 1, "seed": 7, "opponent": {
+        "gc_name": "Ash", "team": team[:5]}, "team": team[:5]}, ensure_ascii=False))
+    out.put("reply", "arena_info_team.json", json.dumps({"state": 1, "info": arena, "season": "1", "record": [],
+                                                         "team_info": {"score": 1000, "team": team[:5]}}))
     for career_id, career in read_json(content / "careers.json").items():
         out.put("reply", f"get_career_{career_id}.json", json.dumps(career, ensure_ascii=False))
     for file in sorted((SEEDS / "reply").iterdir()):

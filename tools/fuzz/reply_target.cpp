@@ -9,6 +9,7 @@
 #include "common/server_text.h"
 #include "fuzz_world.h"
 #include "game/remote/remote_state.h"
+#include "online/arena/arena_battle.h"
 #include "online/arena/arena_wire.h"
 #include "online/board/msgboard_post.h"
 #include "online/events/event_stage.h"
@@ -48,13 +49,26 @@ std::optional<List> pageRows(const Value& reply) {
     return reply.isList() ? reply.asList() : List();
 }
 
-void readMarket(const List& rows, const Value& reply) {
+/// As a row shows an item that a reply names: its record with the effects of the key, and its worth.
+void describe(ReplyWorld& world, const ItemKey& key) {
+    attempt([&] {
+        (void)world.items.getItemData(key);
+        (void)world.items.getItemScore(key);
+    });
+}
+
+void readMarket(ReplyWorld& world, const List& rows, const Value& reply) {
     for (std::string_view view : {VIEW_LIST, VIEW_MY}) {
         attempt([&] {
-            for (const MarketItem& item : listingsOf(rows, view)) (void)item.priceValue();
+            for (const MarketItem& item : listingsOf(rows, view)) {
+                (void)item.priceValue();
+                describe(world, item.item_id);
+            }
         });
     }
-    attempt([&] { (void)MarketLogReply::parse(reply); });
+    attempt([&] {
+        for (const MarketLogEntry& entry : MarketLogReply::parse(reply).list) describe(world, entry.item_id);
+    });
 }
 
 void readRanking(const List& rows) {
@@ -68,9 +82,10 @@ void readRanking(const List& rows) {
     }
 }
 
-void readBoard(const List& rows) {
+void readBoard(ReplyWorld& world, const List& rows) {
     attempt([&] {
         for (const MsgboardPost& post : parseMsgboardPage(rows)) {
+            if (post.hasReward()) describe(world, ItemKey(post.item_id));
             (void)post.hasShowablePicture();
             (void)post.versionText();
             (void)post.rowLayout();
@@ -105,10 +120,18 @@ void readArena(ReplyWorld& world, const List& rows, const Value& reply) {
         const ArenaReply arena = ArenaReply::parse(reply, world.lang);
         attempt([&] {
             const ArenaStanding standing = ArenaStanding::parse(arena);
-            (void)canGenerate(standing.field, 1);
             for (const ArenaRecord& record : standing.records) (void)record.isWonBy("fuzzed");
+            for (const Value& record : standing.defence) attempt([&] { (void)arenaHero(record, world.data); });
+            // Every fight of the season is fought on the field that the standing brings.
+            (void)generateBattlefield(standing.field, 1, 1, world.data, world.items, world.random);
         });
-        attempt([&] { (void)ArenaFight::parse(arena); });
+        attempt([&] {
+            const ArenaFight fight = ArenaFight::parse(arena);
+            for (const Value& record : fight.opponentTeam) {
+                attempt([&] { (void)arenaDefender(record, world.data, world.items); });
+            }
+            for (const Value& record : fight.team) attempt([&] { (void)arenaHero(record, world.data); });
+        });
     });
 }
 
@@ -126,9 +149,9 @@ void fuzzReply(std::string_view input) {
     static ReplyWorld world;
     const Value reply = decodeBody(input);
     if (const std::optional<List> rows = pageRows(reply)) {
-        readMarket(*rows, reply);
+        readMarket(world, *rows, reply);
         readRanking(*rows);
-        readBoard(*rows);
+        readBoard(world, *rows);
         readArena(world, *rows, reply);
     }
     readEvents(reply);

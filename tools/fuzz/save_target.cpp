@@ -79,6 +79,19 @@ struct SaveWorld : FuzzWorld {
     }
 };
 
+/// The copy that the cloud sync downloads, which the player may take for the save.
+void adoptCloudCopy(SaveWorld& world, std::string_view bytes) {
+    const Path copy = world.folders.temp / SETTINGS_FILE;
+    if (!writeFileAtomically(copy, bytes)) fail("cannot write {}", copy.string());
+    world.settings.clear();
+    try {
+        world.settings.loadFromTemp();
+    } catch (const Error&) {
+        return;
+    }
+    world.read();
+}
+
 void loadAndRead(SaveWorld& world, std::string_view bytes) {
     if (!world.load(bytes)) return;
     world.read();
@@ -92,6 +105,7 @@ void fuzzSave(std::string_view input) {
     loadAndRead(world, input);
     // The same text again, as the enciphered file of a release build.
     if (!input.starts_with("nz")) loadAndRead(world, world.enc.toNzText(input));
+    adoptCloudCopy(world, input);
 }
 
 }  // namespace gm
