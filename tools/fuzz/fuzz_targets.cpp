@@ -17,6 +17,8 @@ constexpr std::array TARGETS = {
     FuzzTarget{"request", fuzzRequest},
 };
 
+constexpr const char* IN_MEMORY = "/dev/shm";
+
 }  // namespace
 
 std::span<const FuzzTarget> fuzzTargets() {
@@ -34,7 +36,10 @@ Path fuzzResources() {
     return GAME_RESOURCES;
 }
 
-FuzzScratch::FuzzScratch(const Path& parent) {
+FuzzScratch::FuzzScratch() {
+    std::error_code ignored;
+    const Path parent =
+        std::filesystem::is_directory(IN_MEMORY, ignored) ? Path(IN_MEMORY) : std::filesystem::temp_directory_path();
     std::string pattern = parent / "gravenmoor-fuzz-XXXXXX";
     if (!mkdtemp(pattern.data())) fail("cannot make {}", pattern);
     path_ = pattern;

@@ -31,11 +31,11 @@ void fuzzRequest(std::string_view input);
 /// The "res" folder of this build.
 Path fuzzResources();
 
-/// A folder of its own below the system's temporary folder, removed when the process ends normally.
+/// A folder of its own, removed when the process ends normally. It lies in memory where the system has such a folder,
+/// since saves and the server's database wait for each write to reach the disk.
 class FuzzScratch {
 public:
-    FuzzScratch() : FuzzScratch(std::filesystem::temp_directory_path()) {}
-    explicit FuzzScratch(const Path& parent);
+    FuzzScratch();
     FuzzScratch(const FuzzScratch&) = delete;
     FuzzScratch& operator=(const FuzzScratch&) = delete;
     ~FuzzScratch();

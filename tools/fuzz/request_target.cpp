@@ -19,13 +19,6 @@ namespace {
 
 constexpr std::string_view FORM = "application/x-www-form-urlencoded";
 
-/// Where the database's durable commits cost least.
-Path fastFolder() {
-    std::error_code ignored;
-    return std::filesystem::is_directory("/dev/shm", ignored) ? Path("/dev/shm")
-                                                              : std::filesystem::temp_directory_path();
-}
-
 struct ServerWorld {
     ServerWorld() {
         std::filesystem::create_directories(context.pictures);
@@ -39,7 +32,7 @@ struct ServerWorld {
         for (const Route& route : routes) patterns.emplace_back(route.path);
     }
 
-    FuzzScratch folder{fastFolder()};
+    FuzzScratch folder;
     ServerOptions options{.data = folder.path(), .adminKey = "fuzz-admin", .cloudPassword = "fuzz-cloud"};
     Database db{folder.path() / "gravenmoor.sqlite"};
     Content content{SERVER_CONTENT};
