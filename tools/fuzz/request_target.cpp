@@ -53,6 +53,8 @@ std::string_view takeLine(std::string_view& rest) {
 /// The request that the input stands for, filled as the HTTP library fills it; nothing for a path of no route.
 const Route* readRequest(const ServerWorld& world, std::string_view input, httplib::Request& request) {
     const std::string_view target = takeLine(input);
+    // The library answers a longer request line itself, before any route sees it.
+    if (target.size() > CPPHTTPLIB_REQUEST_URI_MAX_LENGTH) return nullptr;
     const std::size_t question = target.find('?');
     request.path = std::string(target.substr(0, question));
     if (question != target.npos)
