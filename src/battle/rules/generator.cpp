@@ -49,12 +49,6 @@ bool needsWater(const Record& stageLayout) {
 bool isLayoutSound(const MapPoint& point) {
     const Record& stageLayout = point.stage_layout;
     const StageSize& size = point.stage_size;
-    // Cells are whole numbers, and a step from one far beyond the field would overflow.
-    for (const auto& [key, value] : stageLayout) {
-        if (!key.ends_with("_x") && !key.ends_with("_y")) continue;
-        const std::optional<double> position = layout::number(stageLayout, key);
-        if (position && !(std::abs(*position) <= MAX_FIELD_POSITION)) return false;
-    }
     if (layout::isOn(stageLayout, "coast") && stageLayout.contains("coast_size")) {
         const std::optional<double> strips = layout::number(stageLayout, "coast_size");
         const double shortestSide = std::min(sideRange(size.w, size.ext).first, sideRange(size.h, size.ext).first);

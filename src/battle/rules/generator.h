@@ -14,8 +14,6 @@ inline constexpr int MIN_FIELD_SIDE = 4;
 inline constexpr int MAX_FIELD_SIDE = 100;
 inline constexpr int MAX_FIELD_ENEMIES = 100;
 inline constexpr int MAX_FIELD_LEVEL = 1000;
-/// The largest distance from the origin of a position in the layout ("crossroad_x", "players_y"...), either way.
-inline constexpr int MAX_FIELD_POSITION = 10 * MAX_FIELD_SIDE;
 
 /// Whether the recipe holds all that it needs and keeps within the limits.
 bool canGenerate(const MapPoint& point, int level);
