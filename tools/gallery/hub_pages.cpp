@@ -84,6 +84,13 @@ void seasoned(Driver& driver) {
 }
 
 /// A later region, the party at a point in its middle and every point of it in view.
+/// The picture waits until the greeting on arrival has typed out.
+void enterTavern(Driver& driver) {
+    gotoScene(driver.app(), "scn_tavern");
+    driver.untilScene("scn_tavern");
+    driver.wait(WORDS_TYPED_TIME);
+}
+
 void regionMap(Driver& driver, const std::string& point) {
     settleIn(driver, 4);
     App& app = driver.app();
@@ -97,7 +104,7 @@ const GalleryPages PAGES = {
     {"scn_tavern",
      [](Driver& driver) {
          settleIn(driver, 6);
-         gotoScene(driver.app(), "scn_tavern");
+         enterTavern(driver);
      }},
     {"scn_team",
      [](Driver& driver) {
@@ -199,12 +206,12 @@ const GalleryPages PAGES = {
      [](Driver& driver) {
          settleIn(driver, 14);
          driver.app().mgr_game.setPosition("pt33");
-         gotoScene(driver.app(), "scn_tavern");
+         enterTavern(driver);
      }},
     {"scn_tavern_new_game",
      [](Driver& driver) {
          driver.app().mgr_game.setPosition("pt1");
-         gotoScene(driver.app(), "scn_tavern");
+         enterTavern(driver);
      }},
 };
 
