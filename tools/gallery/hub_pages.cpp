@@ -12,6 +12,8 @@ namespace {
 
 /// Long enough for a greeting on arrival to have typed out in full.
 constexpr double WORDS_TYPED_TIME = 3000;
+/// Long enough for the toasts queued by a few quest changes to have come and gone.
+constexpr double TOASTS_GONE_TIME = 10000;
 constexpr std::array<std::string_view, 6> COMPANY = {"c_knight", "c_ranger", "c_mage",
                                                      "c_cleric", "c_knight", "c_ranger"};
 
@@ -135,7 +137,12 @@ const GalleryPages PAGES = {
          app.mgr_quest.accept("wolf_fang");
          app.mgr_game.addToInventory("wolf_fang", 1, true);
          app.mgr_quest.accept("toll_bridge");
-         openOver(driver, "scn_tavern", "pop_quest");
+         // The toasts of those quests pass first: they rest clear of the tavern's title, not of the list's.
+         gotoScene(app, "scn_tavern");
+         driver.untilScene("scn_tavern");
+         driver.wait(TOASTS_GONE_TIME);
+         openOverlay(app, "pop_quest");
+         driver.untilOverlay("pop_quest");
      }},
     {"pop_quest_empty", [](Driver& driver) { openOver(driver, "scn_tavern", "pop_quest"); }},
     {"scn_map",
