@@ -37,13 +37,13 @@ BagPicker::BagPicker(App& app, TuiObject& layer, Options options)
     };
 }
 
-void BagPicker::show() {
+void BagPicker::showPick() {
     layer_.toFront();
     layer_.isVisible = true;
     if (!isLoaded_) build();
 }
 
-void BagPicker::hide() {
+void BagPicker::hidePick() {
     layer_.isVisible = false;
 }
 
