@@ -79,7 +79,9 @@ std::string GameManager::getItemName(const ItemKey& key) const {
 }
 
 std::string GameManager::getNameString(const NameRecord& name) const {
-    return getFirstName(name) + " " + services_.mgr_lang.getString(fmt::format("name.last.{}", name.last));
+    // Each language joins the two names in its own way: a blank in English, a middle dot in Chinese.
+    const std::string last = services_.mgr_lang.getString(fmt::format("name.last.{}", name.last));
+    return services_.mgr_lang.getString("name.full", {getFirstName(name), last});
 }
 
 std::string GameManager::getFirstName(const NameRecord& name) const {

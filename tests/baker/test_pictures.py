@@ -11,11 +11,15 @@ from baker.source import ArtError, read_statements
 RED, BLUE = (0xD9, 0x50, 0x3F, 255), (0x4F, 0x82, 0xCC, 255)
 
 
-def bake(**sources):
+def bakery(**sources):
     with tempfile.TemporaryDirectory() as folder:
         for name, text in sources.items():
             (Path(folder) / f"{name}.art").write_text(text)
-        return Bakery(read_statements(Path(folder))).files
+        return Bakery(read_statements(Path(folder)))
+
+
+def bake(**sources):
+    return bakery(**sources).files
 
 
 class PicturesTest(unittest.TestCase):
@@ -37,6 +41,14 @@ class PicturesTest(unittest.TestCase):
         self.assertEqual((placement["x"], placement["y"], placement["flag1"]), (6, 2, "+FLIP_X"))
         self.assertEqual(files["images/sprite_one.png"].getpixel((0, 0)), RED)
         self.assertEqual(files["images/sprite_two.png"].getpixel((0, 0)), BLUE)
+
+    def test_a_served_picture_is_doubled_and_kept_apart_from_the_game_files(self):
+        baked = bakery(a="pic dot\nee\nserved dot.png dot\n")
+        self.assertEqual(list(baked.served), ["dot.png"])
+        self.assertNotIn("dot.png", baked.files)
+        self.assertEqual((baked.served["dot.png"].size, baked.served["dot.png"].getpixel((3, 1))), ((4, 2), RED))
+        with self.assertRaisesRegex(ArtError, "a.art:4: the server's picture dot.png is baked twice"):
+            bake(a="pic dot\ne\nserved dot.png dot\nserved dot.png dot\n")
 
     def test_mistakes_name_their_file_and_line(self):
         for text, message in (

@@ -86,7 +86,12 @@ TEST_F(GameManagerTest, NamesItemsAndHeroes) {
     hero.career = "c_knight";
     EXPECT_EQ(game().getRoleName(hero), language.getString("career.c_knight"));
     hero.name = NameRecord{"f", 3, 9};
+    settings().set("lang", "en");
+    app().mgr_lang.init();
     EXPECT_EQ(game().getRoleName(hero), language.getString("name.first.f.3") + " " + language.getString("name.last.9"));
+    settings().set("lang", "zh-Hans");
+    app().mgr_lang.init();
+    EXPECT_EQ(game().getRoleName(hero), language.getString("name.first.f.3") + "·" + language.getString("name.last.9"));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ from PIL import Image
 
 from . import atlas, fonts, sprites
 from .library import PICTURE_KEYWORDS, Library
-from .source import ASSETS, RES, ArtError, read_statements
+from .source import ASSETS, RES, SERVED, ArtError, read_statements
 
 ICON_SHEET = "images/texture_items"
 
@@ -25,10 +25,11 @@ def _json(value, depth):
 
 
 class Bakery:
-    """Holds `files`: path below res/ to its image or text."""
+    """Holds `files`: path below res/ to its image or text; and `served`: name to a picture the server hands out."""
 
     def __init__(self, statements):
         self.files = {}
+        self.served = {}
         self._library = Library(statements)
         self._icons = {}
         for definition in self._library.definitions:
@@ -58,6 +59,10 @@ class Bakery:
         keyword, path, *words = statement.line.words + [word for line in statement.body for word in line.words]
         if keyword == "png":
             self._add(path, self._strip([self._library.find(word, statement.line.file) for word in words]))
+        elif keyword == "served":
+            if path in self.served:
+                raise ValueError(f"the server's picture {path} is baked twice")
+            self.served[path] = self._strip([self._library.find(word, statement.line.file) for word in words])
         elif keyword == "font":
             glyphs = {word[0]: self._library.find(word[2:], statement.line.file) for word in words[2:]}
             glyphs[" "] = self._library.find(words[1], statement.line.file)
@@ -106,11 +111,12 @@ def _write_if_changed(path, content):
 
 def main():
     try:
-        files = Bakery(read_statements(ASSETS)).files
+        bakery = Bakery(read_statements(ASSETS))
     except ArtError as error:
         sys.exit(str(error))
-    changed = sum(_write_if_changed(RES / path, content) for path, content in files.items())
-    print(f"Pictures: {len(files)} files, {changed} changed.")
+    changed = sum(_write_if_changed(RES / path, content) for path, content in bakery.files.items())
+    changed += sum(_write_if_changed(SERVED / path, content) for path, content in bakery.served.items())
+    print(f"Pictures: {len(bakery.files) + len(bakery.served)} files, {changed} changed.")
 
 
 if __name__ == "__main__":

@@ -1,4 +1,7 @@
-// Every language file says what English says with the same placeholders, in letters that the game's font can draw.
+// Every language file says all that English says, with the same placeholders, in letters that the game's font can
+// draw.
+#include "check_content/language_check.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -35,17 +38,6 @@ std::string listed(const std::vector<std::string>& placeholders) {
     return fmt::format("{}", fmt::join(shown, ", "));
 }
 
-void checkPlaceholders(Content& content, const std::string& file, const Record& english, const Record& texts) {
-    for (const auto& [key, text] : texts) {
-        const Value& source = english[key];
-        if (!text.isText() || !source.isText()) continue;
-        const std::vector<std::string> wanted = placeholdersOf(source.asText());
-        const std::vector<std::string> given = placeholdersOf(text.asText());
-        if (given != wanted)
-            content.report({file, key}, fmt::format("holds {} where English holds {}", listed(given), listed(wanted)));
-    }
-}
-
 /// Each missing character is named once a file, at the first text that holds it.
 void checkGlyphs(Content& content, const std::string& file, const Record& texts, const Font& font) {
     std::set<char32_t> reported;
@@ -69,6 +61,28 @@ void checkGlyphs(Content& content, const std::string& file, const Record& texts,
     }
 }
 
+}  // namespace
+
+void checkKeys(Content& content, const std::string& file, const Record& english, const Record& texts) {
+    for (const auto& entry : english) {
+        if (!texts.contains(entry.first))
+            content.report({file, entry.first}, "is missing, so English shows in its place");
+    }
+}
+
+void checkPlaceholders(Content& content, const std::string& file, const Record& english, const Record& texts) {
+    for (const auto& [key, text] : texts) {
+        const Value& source = english[key];
+        if (!text.isText() || !source.isText()) continue;
+        const std::vector<std::string> wanted = placeholdersOf(source.asText());
+        const std::vector<std::string> given = placeholdersOf(text.asText());
+        if (given != wanted)
+            content.report({file, key}, fmt::format("holds {} where English holds {}", listed(given), listed(wanted)));
+    }
+}
+
+namespace {
+
 void checkLanguages(Content& content) {
     const Record english = content.read(ENGLISH).asRecord();
     const FontPtr font = content.app().platform.systemFont();
@@ -76,7 +90,10 @@ void checkLanguages(Content& content) {
         if (!file.starts_with("lang/")) continue;
         content.attempt({file}, [&] {
             const Record texts = content.read(file).asRecord();
-            if (file != ENGLISH) checkPlaceholders(content, file, english, texts);
+            if (file != ENGLISH) {
+                checkKeys(content, file, english, texts);
+                checkPlaceholders(content, file, english, texts);
+            }
             checkGlyphs(content, file, texts, *font);
         });
     }

@@ -47,7 +47,7 @@ public:
     /// Opens pop_endless_selection with the wave's choices. Whatever happens, the runner is resumed once: after the
     /// choice, which is then applied; when the overlay goes without one (another took its place); at once, opening
     /// nothing, without a wave. `apply` is called only with a choice.
-    virtual void offerEndlessChoice(const EndlessWave* wave, std::function<void(const EndlessChoice&)> apply) = 0;
+    virtual void offerEndlessChoice(EndlessWave* wave, std::function<void(const EndlessChoice&)> apply) = 0;
 
     // The HUD
 

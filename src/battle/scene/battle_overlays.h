@@ -39,6 +39,9 @@ struct BattleBagParams {
 struct EndlessSelectionParams {
     std::vector<EndlessChoice> selection;
     std::function<void(const EndlessChoice& choice)> onFinished;
+    /// The wave's own list, which keeps the order that the overlay shuffles it into, so that the next showing
+    /// shuffles that order again. Optional.
+    std::vector<EndlessChoice>* order = nullptr;
 };
 
 /// Registers pop_battle_end, pop_win, pop_failed, pop_battle_bag and pop_endless_selection. Defined with the overlays.

@@ -189,7 +189,7 @@ void BattleScene::afterSpawn(const UnitPtr& unit) {
     battleField_->sortLayer();
 }
 
-void BattleScene::offerEndlessChoice(const EndlessWave* wave, std::function<void(const EndlessChoice&)> apply) {
+void BattleScene::offerEndlessChoice(EndlessWave* wave, std::function<void(const EndlessChoice&)> apply) {
     if (!wave) {
         resumeAfterPause_ = true;
         return;
@@ -204,7 +204,8 @@ void BattleScene::offerEndlessChoice(const EndlessWave* wave, std::function<void
             answer->isAnswered = true;
             if (script_) script_->resume();
             apply(choice);
-        })};
+        }),
+        .order = &wave->selection};
     openOverlay(app(), "pop_endless_selection", std::move(params));
 }
 

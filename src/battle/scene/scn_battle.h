@@ -40,7 +40,7 @@ public:
     bool isAdjusting() const override;
     bool isBattleOver() const override { return isOver_; }
     void afterSpawn(const UnitPtr& unit) override;
-    void offerEndlessChoice(const EndlessWave* wave, std::function<void(const EndlessChoice&)> apply) override;
+    void offerEndlessChoice(EndlessWave* wave, std::function<void(const EndlessChoice&)> apply) override;
     void log(const std::string& text, std::optional<Color> color = {}) override;
     void showInfoPanel(const UnitPtr& unit) override;
     void clearRoleList() override;

@@ -16,7 +16,8 @@ constexpr double SHADOW_ALPHA = 0.5;
 /// The shadow's width as a share of the sprite's.
 constexpr double SHADOW_WIDTH_SHARE = 0.33;
 constexpr std::string_view HAT_SLOT = "hat";
-/// A weapon's stand and move have a variant of this ending for careers that hold a two-handed weapon in one hand.
+/// An item's stand and move fields with this ending hold the poses of careers that wield a two-handed weapon in one
+/// hand.
 constexpr std::string_view ONE_HAND_SUFFIX = "_one_hand";
 
 /// Sprite data files are named by outside records, from the server too: only plain names may reach the file system.
@@ -76,7 +77,13 @@ void RoleSprite::setAniByPlayerData(const RoleData& role) {
         for (const auto& [name, variants] : item->ani) {
             if (variants.empty()) continue;
             const bool isHeldInOneHand = (name == "stand" || name == "move") && role.ignore_two_hand_equipment;
-            ani[name] = isHeldInOneHand ? Names{variants.front() + std::string(ONE_HAND_SUFFIX)} : variants;
+            if (!isHeldInOneHand) {
+                ani[name] = variants;
+                continue;
+            }
+            // The item's own field of that pose for one hand; without one the role plays the pose by its name.
+            const auto oneHand = item->ani.find(name + std::string(ONE_HAND_SUFFIX));
+            ani[name] = oneHand == item->ani.end() ? Names{} : oneHand->second;
         }
     }
 }

@@ -1,4 +1,5 @@
 // The player's choices that the flow waits on: the endless wave's choice and the auto-battle switch.
+#include "common/mgr_lang.h"
 #include "game/script/mgr_script.h"
 #include "game/ui/navigation.h"
 #include "game/ui/scene_params.h"
@@ -45,6 +46,30 @@ TEST_F(BattleChoicesTest, AChoiceThatAnotherOverlayReplacesLetsTheScriptGoOnAndA
     until("the script past its pause", [&] { return isPastChoice(); });
     EXPECT_EQ(hero->hp(), 1);
     EXPECT_TRUE(field().gearList.empty());
+}
+
+TEST_F(BattleChoicesTest, TheWaveKeepsTheOrderItsChoicesWereShuffledInto) {
+    BattleSceneParams params{.bfd = plainField(6, 6)};
+    params.bfd.id = app().mgr_game.endlessData.begin()->first;
+    openDuel(std::move(params));
+    untilHeroChooses();
+    const EndlessWave* wave = app().mgr_game.findEndlessWave(field().bfd.id, 1);
+    ASSERT_TRUE(wave);
+    ASSERT_GE(wave->selection.size(), 3u);
+    const auto caption = [&](const EndlessChoice& choice) {
+        const List values = choice.name == "getBuff"
+                                ? List{app().mgr_lang.getString("buff." + choice.value.toText() + ".caption")}
+                                : List{};
+        return app().mgr_lang.getString("endless." + choice.name + ".caption", values);
+    };
+    runPastChoice("1");
+    untilOverlay("pop_endless_selection");
+    // The buttons offer the head of the wave's own list as it stands after the shuffle, which the next showing
+    // shuffles again.
+    for (int button = 1; button <= 3; ++button) {
+        EXPECT_EQ(text("btnS" + std::to_string(button) + "/lblCaption"), caption(wave->selection[button - 1]))
+            << "button " << button;
+    }
 }
 
 TEST_F(BattleChoicesTest, TheAutoSwitchServesOnlyAHeroThatWaitsForThePlayer) {

@@ -40,7 +40,7 @@ public:
     bool isAdjusting() const override { return false; }
     bool isBattleOver() const override { return !results.empty(); }
     void afterSpawn(const UnitPtr& unit) override { spawns.push_back(unit); }
-    void offerEndlessChoice(const EndlessWave* wave, std::function<void(const EndlessChoice&)> apply) override {
+    void offerEndlessChoice(EndlessWave* wave, std::function<void(const EndlessChoice&)> apply) override {
         offered.push_back(wave);
         applyChoice = std::move(apply);
     }

@@ -117,21 +117,30 @@ TEST_F(RoleSpriteTest, AnAnimationSetPlaysOneOfItsVariants) {
 }
 
 TEST_F(RoleSpriteTest, AWeaponsAnimationsWinOnlyForCareersThatUseThem) {
-    addItem("test_greatsword", "hand", {{"twohand", true}, {"ani_stand", "ready"}, {"ani_attack", "whirl"}});
+    addItem("test_greatsword", "hand",
+            {{"twohand", true}, {"ani_stand", "ready"}, {"ani_stand_one_hand", "ready_low"}, {"ani_attack", "whirl"}});
+    // A weapon without poses for one hand leaves such a career its plain stand.
+    addItem("test_maul", "hand", {{"twohand", true}, {"ani_stand", "ready"}, {"ani_attack", "whirl"}});
     struct Case {
+        std::string weapon;
         bool allows, ignoresTwoHands;
-        std::string stand, attack;
+        Names stand;
+        std::string attack;
     };
-    for (const Case& each : {Case{false, false, "stand", "attack"}, Case{true, false, "ready", "whirl"},
-                             Case{true, true, "ready_one_hand", "whirl"}}) {
+    for (const Case& each :
+         {Case{"test_greatsword", false, false, {"stand"}, "attack"},
+          Case{"test_greatsword", true, false, {"ready"}, "whirl"},
+          Case{"test_greatsword", true, true, {"ready_low"}, "whirl"}, Case{"test_maul", true, true, {}, "whirl"}}) {
         RoleData role = app().mgr_game.careerData.at("c_knight");
         role.ani = {{"stand", {"stand"}}, {"attack", {"attack"}}};
         role.allow_equipment_skill = each.allows;
         role.ignore_two_hand_equipment = each.ignoresTwoHands;
-        role.equipment.set("hand", "test_greatsword");
+        role.equipment.set("hand", ItemKey(each.weapon));
         const RoleSpritePtr sprite = newRoleSprite(app(), role);
-        EXPECT_EQ(sprite->ani["stand"], Names{each.stand}) << each.allows << each.ignoresTwoHands;
-        EXPECT_EQ(sprite->ani["attack"], Names{each.attack}) << each.allows << each.ignoresTwoHands;
+        const std::string shown =
+            each.weapon + " " + std::to_string(each.allows) + std::to_string(each.ignoresTwoHands);
+        EXPECT_EQ(sprite->ani["stand"], each.stand) << shown;
+        EXPECT_EQ(sprite->ani["attack"], Names{each.attack}) << shown;
     }
 }
 

@@ -15,8 +15,8 @@ constexpr double HEAL_ONE = 50;
 constexpr double HEAL_EACH = 20;
 
 /// The first record of the field's point that covers the wave, in file order; null when there is none.
-const EndlessWave* waveRecord(BattleHost& host, int wave) {
-    const auto& endless = host.app().mgr_game.endlessData;
+EndlessWave* waveRecord(BattleHost& host, int wave) {
+    auto& endless = host.app().mgr_game.endlessData;
     const auto waves = endless.find(host.field().bfd.id);
     if (waves == endless.end()) return nullptr;
     const auto covering = std::ranges::find_if(

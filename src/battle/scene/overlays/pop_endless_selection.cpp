@@ -21,6 +21,7 @@ void PopEndlessSelection::create() {
     loadLayout("pop_battle_selection.tui");
     app.mgr_audio.playSound("victory");
     app.random.shuffle(params_.selection);
+    if (params_.order) *params_.order = params_.selection;
     for (int number = 1; number <= OFFERED; ++number) {
         const bool isOffered = number <= std::ssize(params_.selection);
         tui().node(buttonId(number)).isVisible = isOffered;
