@@ -14,6 +14,16 @@ constexpr std::string_view WHITE_SPACE = " \t\n\v\f\r";
 
 }  // namespace
 
+std::int64_t toInt64(double number) {
+    if (std::isnan(number)) return 0;
+    // 2 to the 63rd: the doubles at and beyond it, either way, stand for no 64-bit integer but the ends.
+    constexpr double BEYOND = 9'223'372'036'854'775'808.0;
+    using Limits = std::numeric_limits<std::int64_t>;
+    if (number >= BEYOND) return Limits::max();
+    if (number <= -BEYOND) return Limits::min();
+    return static_cast<std::int64_t>(std::floor(number));
+}
+
 int toInt(double number) {
     if (std::isnan(number)) return 0;
     using Limits = std::numeric_limits<int>;

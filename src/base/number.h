@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,8 @@ inline double roundHalfUp(double number) {
 
 /// Rounds down into the range of int; anything beyond it stops at the ends, and NaN gives 0.
 int toInt(double number);
+/// The same for std::int64_t, for times and seeds.
+std::int64_t toInt64(double number);
 
 /// At most 14 significant digits in the general notation: 3, 0.5, 1e+15.
 std::string numberText(double number);

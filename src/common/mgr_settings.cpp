@@ -130,14 +130,18 @@ void Settings::onSaveTick() {
     if (isWriteDue_) isWriteDue_ = !write();
 }
 
+std::string Settings::encode() const {
+    Record stored = record();
+    stored.set(GENERATION, getNumber(GENERATION) + 1);
+    std::string text = encodeJson(std::move(stored), SAVE_STYLE);
+    if (cfg_.flag("settings_compressed") && !cfg_.flag("debug")) text = enc_.toNzText(text);
+    return text;
+}
+
 bool Settings::write() {
     const double began = clock_.now();
     const double generation = getNumber(GENERATION) + 1;
-    Record stored = record();
-    stored.set(GENERATION, generation);
-    std::string text = encodeJson(std::move(stored), SAVE_STYLE);
-    if (cfg_.flag("settings_compressed") && !cfg_.flag("debug")) text = enc_.toNzText(text);
-
+    const std::string text = encode();
     const Path file = folders_.documents / SETTINGS_FILE;
     if (!writeFileAtomically(file, text)) {
         // Once is enough: the task tries again ten times a second.

@@ -69,6 +69,8 @@ public:
 
     /// Asks for a write. Requests count at most once a second; one that comes sooner waits its turn.
     void save();
+    /// What a write puts in the file: everything, one generation on, enciphered unless the build says otherwise.
+    std::string encode() const;
     /// Writes before it returns, for suspend and exit. After a failure the old file stands and the save task tries on.
     bool saveNow();
 

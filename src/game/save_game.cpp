@@ -85,7 +85,7 @@ void SaveGame::setPosition(std::string_view mapId) {
 std::optional<std::int64_t> SaveGame::footmark(std::string_view mapId) const {
     const auto time = get("footmark")[mapId].toNumber();
     if (!time) return {};
-    return static_cast<std::int64_t>(*time);
+    return toInt64(*time);
 }
 
 void SaveGame::setFootmark(std::string_view mapId, std::int64_t time) {

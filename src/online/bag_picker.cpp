@@ -1,5 +1,7 @@
 #include "online/bag_picker.h"
 
+#include <map>
+
 #include "common/mgr_audio.h"
 #include "common/ui/mgr_tui.h"
 #include "common/ui/ui_label.h"
@@ -37,13 +39,13 @@ BagPicker::BagPicker(App& app, TuiObject& layer, Options options)
     };
 }
 
-void BagPicker::show() {
+void BagPicker::showPick() {
     layer_.toFront();
     layer_.isVisible = true;
     if (!isLoaded_) build();
 }
 
-void BagPicker::hide() {
+void BagPicker::hidePick() {
     layer_.isVisible = false;
 }
 
@@ -57,8 +59,13 @@ void BagPicker::build() {
     GameManager& game = app_.mgr_game;
     list_->clear();
     list_->scrollToHead();
-    game.sortBag([&](const BagEntry& a, const BagEntry& b) {
-        return game.getItemData(a.id)->quality > game.getItemData(b.id)->quality;
+    // Each key is looked up once: looking up an item that this build lacks asks the server every time.
+    std::map<std::string, int> qualities;
+    for (const BagEntry& entry : game.bagEntries()) {
+        if (!qualities.contains(entry.id.text())) qualities[entry.id.text()] = game.getItemData(entry.id)->quality;
+    }
+    game.sortBag([&qualities](const BagEntry& a, const BagEntry& b) {
+        return qualities.at(a.id.text()) > qualities.at(b.id.text());
     });
     for (const BagEntry& entry : game.bagEntries()) {
         const ItemPtr record = game.getItemData(entry.id);

@@ -26,8 +26,8 @@ public:
     /// `layer` holds the background "bg", the size panel "pnlInner" and the holder "layerList".
     BagPicker(App& app, TuiObject& layer, Options options);
 
-    void show();
-    void hide();
+    void showPick();
+    void hidePick();
     void invalidate() { isLoaded_ = false; }
     void uninit();
 

@@ -39,15 +39,15 @@ void PopDecompose::destroy() {
 
 void PopDecompose::onPress(std::string_view id, TuiObject&) {
     if (id == "btnClose") return closeOverlay(app, QUICK_CLOSE_TIME);
-    if (id == "btnPick") return picker_->show();
-    if (id == "btnClosePic") return picker_->hide();
+    if (id == "btnPick") return picker_->showPick();
+    if (id == "btnClosePic") return picker_->hidePick();
     if (id == "btnDecompose") return decompose();
 }
 
 void PopDecompose::pick(const ItemKey& key) {
     detail_->showDetail(key);
     itemId_ = key;
-    picker_->hide();
+    picker_->hidePick();
     tui().button("btnDecompose").setEnabled(true);
     tui().node("lblEmpty").isVisible = false;
     showResult();

@@ -47,15 +47,15 @@ void PopEnchant::destroy() {
 
 void PopEnchant::onPress(std::string_view id, TuiObject&) {
     if (id == "btnClose") return closeOverlay(app, QUICK_CLOSE_TIME);
-    if (id == "btnPick") return picker_->show();
-    if (id == "btnClosePic") return picker_->hide();
+    if (id == "btnPick") return picker_->showPick();
+    if (id == "btnClosePic") return picker_->hidePick();
     if (id == "btnEnchant") return enchant();
 }
 
 void PopEnchant::pick(const ItemKey& key) {
     detail_->showDetail(key);
     itemId_ = key;
-    picker_->hide();
+    picker_->hidePick();
     tui().node("lblEmpty").isVisible = false;
     showMaterials();
 }

@@ -52,18 +52,34 @@ void Bot::fightHere(const std::string& pt) {
                         .attempt = ++tries_[pt]};
     const int coins = coinsShown();
     driver_.tap("layerBottom/btnGo");
+    playAndRecord(record, coins);
+}
+
+void Bot::fightOnRoad(const std::string& pt) {
+    // The road's foes come at the squad's level.
+    BattleRecord record{.pt = pt, .fieldLevel = level_, .squadLevel = level_, .isOnRoad = true};
+    const int coins = coinsShown();
+    driver_.tap("btnFight");
+    playAndRecord(record, coins);
+}
+
+void Bot::playAndRecord(BattleRecord record, int coinsBefore) {
     driver_.untilScene("scn_battle");
+    const int heroes = squadSize_;
     record.isAuto = playBattle();
     record.rounds = lastRounds_;
-    record.isWon = lastWon_;
+    record.isEndless = knowledge_.isEndless(record.pt);
+    // An endless battle has no winner: it is won once it has given the waves that the quests ask for.
+    record.isWon = record.isEndless ? lastWaves_ >= ENDLESS_WAVES : lastWon_;
     tally_.battles.push_back(record);
-    if (record.isWon && knowledge_.pointLevel(pt) > tally_.furthestLevel) {
-        tally_.furthest = pt;
-        tally_.furthestLevel = knowledge_.pointLevel(pt);
+    if (record.isWon && !record.isOnRoad && knowledge_.pointLevel(record.pt) > tally_.furthestLevel) {
+        tally_.furthest = record.pt;
+        tally_.furthestLevel = knowledge_.pointLevel(record.pt);
     }
-    note("battle at {} (level {}, squad {} x{}): {} in {} rounds{}", pt, record.fieldLevel, record.squadLevel,
-         squadSize_, record.isWon ? "won" : "lost", record.rounds, record.isAuto ? ", auto" : "");
-    tally_.coinsFromBattles += std::max(0, coinsShown() - coins);
+    note("battle {} {} (level {}, squad {} x{}): {} in {} rounds{}", record.isOnRoad ? "on the road at" : "at",
+         record.pt, record.fieldLevel, record.squadLevel, heroes, record.isWon ? "won" : "lost", record.rounds,
+         record.isAuto ? ", auto" : "");
+    tally_.coinsFromBattles += std::max(0, coinsShown() - coinsBefore);
 }
 
 /// Plays the battle that shows to its result and closes it. Returns whether it went on auto battle.
@@ -72,7 +88,8 @@ bool Bot::playBattle() {
     const double start = driver_.clock().epochSeconds();
     std::optional<Strength> heroesAtStart, foesAtStart;
     bool hasRetreated = false;
-    int waves = 0;
+    int& waves = lastWaves_;
+    waves = 0;
     SceneManager& scenes = driver_.app().scenes;
     while (scenes.overlayName() != "pop_battle_end") {
         const double elapsed = (driver_.clock().epochSeconds() - start) * 1000;
@@ -107,7 +124,9 @@ bool Bot::playBattle() {
             // Auto battle leaves no way out: it is switched off, and the way out waits for a hero's turn.
             if (driver_.canTap("btnAutoOff")) driver_.tap("btnAutoOff");
             if (driver_.canTap("btnRetreat")) {
-                note("retreat from {}", here_);
+                const Strength foes = strengthOf(scene->field(), Side::Enemy);
+                note("retreat from {} in round {}, foes keeping {:.0f}%", here_, roundShown(),
+                     100 * foes.health / std::max(1.0, foesAtStart->health));
                 hasRetreated = true;
                 driver_.tap("btnRetreat");
                 for (int frame = 0; frame < QUESTION_FRAMES && !driver_.canTap("btnOk"); ++frame) driver_.step();
@@ -140,6 +159,12 @@ bool Bot::playBattle() {
     }
     driver_.untilOverlay("pop_battle_end");
     lastWon_ = driver_.isShown("lblSpoils");
+    if (BattleScene* scene = battleScene(driver_); scene && foesAtStart) {
+        const Strength heroes = strengthOf(scene->field(), Side::Player),
+                       foes = strengthOf(scene->field(), Side::Enemy);
+        note("end: heroes standing {} of {}, foes keeping {:.0f}%", heroes.standing, heroesAtStart->standing,
+             100 * foes.health / std::max(1.0, foesAtStart->health));
+    }
     driver_.wait(RESULT_TIME);
     squadSize_ = 0;
     readLevels("lblLevel");
@@ -149,14 +174,17 @@ bool Bot::playBattle() {
     return isAuto;
 }
 
-/// A hero has fallen while the foes keep most of their health, or half the squad while they keep half: a player saves
-/// the rest, for the fallen are lost for good.
+/// A hero has fallen while the foes keep most of their health, or half the squad while they keep half, or the heroes
+/// keep less than half the share of health that the foes keep: a player saves the rest, for the fallen are lost for
+/// good.
 bool Bot::isLosing(const Strength& heroesAtStart, const Strength& foesAtStart) {
     BattleField& field = battleField(driver_);
     const Strength heroes = strengthOf(field, Side::Player), foes = strengthOf(field, Side::Enemy);
     if (foes.standing == 0 || heroes.standing >= heroesAtStart.standing) return false;
     const double foesLeft = foes.health / std::max(1.0, foesAtStart.health);
-    return foesLeft > MOSTLY_HEALTHY || (heroes.standing * 2 <= heroesAtStart.standing && foesLeft > HALF);
+    const double heroesLeft = heroes.health / std::max(1.0, heroesAtStart.health);
+    return foesLeft > MOSTLY_HEALTHY || (heroes.standing * 2 <= heroesAtStart.standing && foesLeft > HALF) ||
+           heroesLeft < foesLeft * HALF;
 }
 
 void Bot::playTurnByTouch() {

@@ -9,6 +9,7 @@
 #include "base/error.h"
 #include "drive/node_query.h"
 #include "game/app.h"
+#include "game/constants.h"
 #include "game/mgr_game.h"
 #include "platform/scenes.h"
 
@@ -17,12 +18,14 @@ namespace {
 
 constexpr const char* NICKNAME = "Rowan";
 /// Battles after which a game that has not ended is taken for stuck.
-constexpr int MOST_BATTLES = 400;
+constexpr int MOST_BATTLES = 600;
 /// The squad meets a boss only at its level, and an ordinary point from a level below it.
 constexpr int ORDINARY_MARGIN = 0;
 constexpr double MENU_TIME = 500;
 /// Levels below the squad's within which it grinds by choice.
 constexpr int GRINDING_SPAN = 3;
+/// Battles at a quest's point that count as one level more when the bot chooses where to go.
+constexpr int TRIES_PER_LEVEL = 3;
 
 /// "(3/5,1/1)" at the end of a row of the quest log: whether every count has reached its goal.
 bool isFulfilledRow(std::string_view row) {
@@ -150,13 +153,16 @@ std::string Bot::nextBattle() {
         }
     }
     if (targets.empty()) fail("no open quest leads to a battle that can be reached from {}", here_);
-    std::ranges::stable_sort(targets, {}, [&](const std::string& pt) { return knowledge_.pointLevel(pt); });
+    // A point fought often without the quest moving on gives way, as a player tries another place for the same thing.
+    std::ranges::stable_sort(
+        targets, {}, [&](const std::string& pt) { return knowledge_.pointLevel(pt) + tries_[pt] / TRIES_PER_LEVEL; });
     const std::string& target = targets.front();
     note("aim: {} (level {}), squad level {}", target, knowledge_.pointLevel(target), level_);
-    // A point that beat the squad is met again only a level higher for each loss.
+    // A point that beat the squad is met again only a level higher for each loss since it was last won.
     const int wanted =
-        knowledge_.pointLevel(target) - (knowledge_.isBoss(target) ? 0 : ORDINARY_MARGIN) + lossesAt(target);
-    if (level_ >= wanted) return target;
+        knowledge_.pointLevel(target) - (knowledge_.isBoss(target) ? 0 : ORDINARY_MARGIN) + lossesSinceWon(target);
+    // At the highest level no grinding makes the squad stronger: the point is met again by a whole squad.
+    if (level_ >= wanted || (level_ >= MAX_LEVEL && squadSize_ >= SQUAD_SIZE)) return target;
     const std::string grind = grindingPoint(level_);
     return grind.empty() ? target : grind;
 }
@@ -184,6 +190,15 @@ std::string Bot::grindingPoint(int level) {
 int Bot::lossesAt(const std::string& pt) const {
     return static_cast<int>(std::ranges::count_if(
         tally_.battles, [&](const BattleRecord& battle) { return battle.pt == pt && !battle.isWon; }));
+}
+
+int Bot::lossesSinceWon(const std::string& pt) const {
+    int losses = 0;
+    for (const BattleRecord& battle : tally_.battles) {
+        if (battle.pt != pt) continue;
+        losses = battle.isWon ? 0 : losses + 1;
+    }
+    return losses;
 }
 
 bool Bot::isLocked(const std::string& pt) const {

@@ -62,6 +62,7 @@ private:
     std::string nearest(const std::vector<std::string>& places);
     bool isLocked(const std::string& pt) const;
     int lossesAt(const std::string& pt) const;
+    int lossesSinceWon(const std::string& pt) const;
     bool isReachable(const std::string& pt) const;
     std::vector<std::string> route(const std::string& from, const std::string& to) const;
     void readQuestLog();
@@ -101,11 +102,14 @@ private:
     /// One step along the road, to a neighbour or through a portal; the point's battle is fought when it is new.
     void stepTo(const std::string& pt);
     void selectPoint(const std::string& pt);
+    std::optional<std::string> nearestInView(const std::string& pt);
     std::string partyPointShown();
     void waitForRest();
 
     // Battles, in battles.cpp
     void fightHere(const std::string& pt);
+    void fightOnRoad(const std::string& pt);
+    void playAndRecord(BattleRecord record, int coinsBefore);
     bool playBattle();
     void playTurnByTouch();
     bool isLosing(const Strength& heroesAtStart, const Strength& foesAtStart);
@@ -134,6 +138,7 @@ private:
     std::map<std::string, std::map<std::string, int>> worn_;  ///< The level of the piece bought for each slot.
     int lastRounds_ = 0;                                      ///< Of the battle played last.
     bool lastWon_ = false;
+    int lastWaves_ = 0;  ///< Of an endless battle played last.
 };
 
 }  // namespace gm

@@ -74,6 +74,11 @@ bool Knowledge::isBoss(const std::string& pt) const {
     return point && point->style == "battle" && point->bf_enemy_amount && point->bf_enemy_amount->max <= 1;
 }
 
+bool Knowledge::isEndless(const std::string& pt) const {
+    const MapPoint* point = data_.mapData.find(pt);
+    return point && point->role_ended_script.find("createEndlessEnemy") != std::string::npos;
+}
+
 std::vector<std::string> Knowledge::neighbours(const std::string& pt) const {
     const MapPoint& point = data_.mapData.at(pt);
     std::vector<std::string> next;

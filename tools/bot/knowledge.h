@@ -22,6 +22,8 @@ public:
     int pointLevel(const std::string& pt) const;
     /// A battle against a single foe.
     bool isBoss(const std::string& pt) const;
+    /// A point whose foes come in waves without end.
+    bool isEndless(const std::string& pt) const;
     /// The points next to it on the map, and beyond it for a portal.
     std::vector<std::string> neighbours(const std::string& pt) const;
     /// The taverns and stage points where the person stands, in the order of the map table.

@@ -176,6 +176,7 @@ bool Bot::hire(const std::string& career) {
     driver_.wait(SETTLE_TIME);
     const std::string button = "layer_" + career + "/btnCareer";
     if (!driver_.canTap(button)) {
+        note("no {} to hire", career);
         driver_.tap("btnClose");
         driver_.untilOverlay("");
         return false;
@@ -192,6 +193,7 @@ bool Bot::hire(const std::string& career) {
         tally_.coinsSpent += std::max(0, coins - coinsShown());
     } else {
         // Not enough coins: the recruit waits for another day.
+        note("{} not hired, with {} coins", career, coins);
         dismissBoxes();
         driver_.tap("btnClose");
     }

@@ -17,6 +17,8 @@ constexpr double FOCUS_TIME = 900;
 constexpr double WALK_TIME = 1500;
 /// How long a point rests at most after its battle.
 constexpr double MOST_REST = 900'000;
+/// Points chosen at most to bring a covered one into view.
+constexpr int MOST_LOOKS = 3;
 
 double distance(Point a, Point b) {
     return std::hypot(a.x - b.x, a.y - b.y);
@@ -57,8 +59,31 @@ void Bot::selectPoint(const std::string& pt) {
         driver_.tap(here_ + "/btnPoint");
         driver_.wait(FOCUS_TIME);
     }
+    for (int look = 0; look < MOST_LOOKS && !driver_.canTap(button); ++look) {
+        // Still under the buttons at the edge: the map is brought round by choosing the point nearest to it in view.
+        const std::optional<std::string> nearby = nearestInView(pt);
+        if (!nearby) break;
+        driver_.tap(*nearby + "/btnPoint");
+        driver_.wait(FOCUS_TIME);
+    }
     driver_.tap(button);
     driver_.wait(FOCUS_TIME);
+}
+
+/// The point that can be touched nearest on the screen to the one given, leaving out where the party stands, whose
+/// second touch would set out.
+std::optional<std::string> Bot::nearestInView(const std::string& pt) {
+    const std::vector<NodePtr> target = driver_.findAll("layerPoint/" + pt);
+    if (target.empty()) return std::nullopt;
+    const Point goal = target.front()->contentBounds().centre();
+    std::optional<std::string> best;
+    double bestDistance = 0;
+    for (const MapPoint& point : knowledge_.data().mapData) {
+        if (point.id == pt || point.id == here_ || !driver_.canTap(point.id + "/btnPoint")) continue;
+        const double away = distance(driver_.node(point.id + "/btnPoint")->contentBounds().centre(), goal);
+        if (!best || away < bestDistance) best = point.id, bestDistance = away;
+    }
+    return best;
 }
 
 void Bot::fightAt(const std::string& pt) {
@@ -103,6 +128,8 @@ void Bot::goToPlace(const std::string& pt) {
             goToMap();
         } else {
             here_ = partyPointShown();
+            // A fight on the road sent the party back: the plan is made again from where it stands.
+            if (here_ != step && knowledge_.data().mapData.at(step).style != "portal") return;
         }
     }
     if (driver_.app().scenes.sceneName() == "scn_map") fail("the way to {} ended at {}", pt, here_);
@@ -135,9 +162,7 @@ void Bot::stepTo(const std::string& pt) {
     driver_.wait(WALK_TIME);
     if (driver_.app().scenes.overlayName() == "pop_encounter") {
         // A fight on the road: a point won before, with auto battle on offer.
-        driver_.tap("btnFight");
-        driver_.untilScene("scn_battle");
-        playBattle();
+        fightOnRoad(pt);
     }
 }
 

@@ -36,6 +36,8 @@ std::pair<std::string, int> Tally::mostTries() const {
     std::map<std::string, int> tries;
     std::pair<std::string, int> most{"", 0};
     for (const BattleRecord& battle : battles) {
+        // The road's fights come unasked: they repeat no point.
+        if (battle.isOnRoad) continue;
         const int count = ++tries[battle.pt];
         if (count > most.second) most = {battle.pt, count};
     }
@@ -46,6 +48,7 @@ void Summary::add(const Tally& tally) {
     ++seeds;
     finished += tally.isFinished ? 1 : 0;
     for (const BattleRecord& battle : tally.battles) {
+        if (battle.isEndless) continue;
         if (battle.isBoss) {
             if (battle.attempt != 1) continue;
             ++bosses;

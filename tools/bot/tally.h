@@ -17,7 +17,9 @@ struct BattleRecord {
     bool isWon = false;
     bool isAuto = false;
     int rounds = 0;
-    int attempt = 0;  ///< 1 for the first battle at the point.
+    int attempt = 0;         ///< 1 for the first battle at the point; 0 on the road.
+    bool isOnRoad = false;   ///< Met while walking through a point won before.
+    bool isEndless = false;  ///< Waves without end: neither ordinary nor a boss.
 };
 
 /// A game from an empty home: how far it went and what it met on the way.

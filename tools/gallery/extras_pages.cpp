@@ -1,5 +1,7 @@
 // The pieces of the shared library that no screen shows: the focus frame, the embossed label, the paged scroll view,
 // the loading overlay, the question for a line of text and the simulator's keyboard.
+#include <algorithm>
+
 #include "common/extras/mgr_loading.h"
 #include "common/extras/pop_input.h"
 #include "common/extras/ui_focusedframe.h"
@@ -54,13 +56,15 @@ void slides(Driver& driver) {
     const Size screen = app.display.contentSize();
     const Point centre = app.display.centre();
     scene.add<Rect>(screen, palette::DARKEST_WOOD)->moveTo(centre);
-    const Size page = {300, 440};
+    // The heading and the page number each take a band above and below the page, on short screens too.
+    constexpr double BAND = 60;
+    const Size page = {300, std::min(440.0, screen.height - 2 * BAND)};
     const auto heading = scene.add<EmbossedLabel>(
         app, EmbossedLabelOptions{.fontsize = 22, .text = "Where the road goes", .color = {237, 210, 158, 255}});
-    heading->moveTo({centre.x, 60});
+    heading->moveTo({centre.x, centre.y - page.height / 2 - BAND / 2});
     const auto pageNumber = scene.add<EmbossedLabel>(
         app, EmbossedLabelOptions{.fontsize = 16, .text = "1 / 4", .color = {185, 128, 71, 255}});
-    pageNumber->moveTo({centre.x, centre.y + page.height / 2 + 30});
+    pageNumber->moveTo({centre.x, centre.y + page.height / 2 + BAND / 2});
 
     const std::vector<Region> regions = {{"images/bg_fell.png", "The Fell"},
                                          {"images/bg_fen.png", "The Fen"},

@@ -12,6 +12,8 @@ namespace {
 
 /// Long enough for a greeting on arrival to have typed out in full.
 constexpr double WORDS_TYPED_TIME = 3000;
+/// Long enough for the toasts queued by a few quest changes to have come and gone.
+constexpr double TOASTS_GONE_TIME = 10000;
 constexpr std::array<std::string_view, 6> COMPANY = {"c_knight", "c_ranger", "c_mage",
                                                      "c_cleric", "c_knight", "c_ranger"};
 
@@ -84,6 +86,13 @@ void seasoned(Driver& driver) {
 }
 
 /// A later region, the party at a point in its middle and every point of it in view.
+/// The picture waits until the greeting on arrival has typed out.
+void enterTavern(Driver& driver) {
+    gotoScene(driver.app(), "scn_tavern");
+    driver.untilScene("scn_tavern");
+    driver.wait(WORDS_TYPED_TIME);
+}
+
 void regionMap(Driver& driver, const std::string& point) {
     settleIn(driver, 4);
     App& app = driver.app();
@@ -97,7 +106,7 @@ const GalleryPages PAGES = {
     {"scn_tavern",
      [](Driver& driver) {
          settleIn(driver, 6);
-         gotoScene(driver.app(), "scn_tavern");
+         enterTavern(driver);
      }},
     {"scn_team",
      [](Driver& driver) {
@@ -128,7 +137,12 @@ const GalleryPages PAGES = {
          app.mgr_quest.accept("wolf_fang");
          app.mgr_game.addToInventory("wolf_fang", 1, true);
          app.mgr_quest.accept("toll_bridge");
-         openOver(driver, "scn_tavern", "pop_quest");
+         // The toasts of those quests pass first: they rest clear of the tavern's title, not of the list's.
+         gotoScene(app, "scn_tavern");
+         driver.untilScene("scn_tavern");
+         driver.wait(TOASTS_GONE_TIME);
+         openOverlay(app, "pop_quest");
+         driver.untilOverlay("pop_quest");
      }},
     {"pop_quest_empty", [](Driver& driver) { openOver(driver, "scn_tavern", "pop_quest"); }},
     {"scn_map",
@@ -199,12 +213,12 @@ const GalleryPages PAGES = {
      [](Driver& driver) {
          settleIn(driver, 14);
          driver.app().mgr_game.setPosition("pt33");
-         gotoScene(driver.app(), "scn_tavern");
+         enterTavern(driver);
      }},
     {"scn_tavern_new_game",
      [](Driver& driver) {
          driver.app().mgr_game.setPosition("pt1");
-         gotoScene(driver.app(), "scn_tavern");
+         enterTavern(driver);
      }},
 };
 

@@ -34,6 +34,8 @@ constexpr double BRIDGE_MARGIN = 0.25;
 
 constexpr std::array<std::string_view, 4> COAST_SIDES = {"up", "down", "left", "right"};
 constexpr std::array<Cell, 7> CROSSROAD_ARMS = {{{0, 0}, {-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-2, 0}, {2, 0}}};
+/// Beyond the longest arm.
+constexpr int CROSSROAD_REACH = 3;
 constexpr std::array<Cell, 4> BRIDGE_SIDES = {{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
 
 std::vector<std::vector<Cell>> makeBrushShapes() {
@@ -228,8 +230,11 @@ private:
         const int y = toInt(layout::number(bfd_.layout, "crossroad_y").value_or(std::floor(h() * 0.5)));
         bfd_.layout.set("crossroad_x", x);
         bfd_.layout.set("crossroad_y", y);
+        // A centre beyond the reach of the arms puts none of them on the field; held there, it cannot overflow.
+        const Cell centre{std::clamp(x, -CROSSROAD_REACH, w() + CROSSROAD_REACH),
+                          std::clamp(y, -CROSSROAD_REACH, h() + CROSSROAD_REACH)};
         for (const Cell arm : CROSSROAD_ARMS) {
-            const Cell cell = Cell{x, y} + arm;
+            const Cell cell = centre + arm;
             if (isInner(cell)) write(cell, WALKABLE, tile, CROSSROAD);
         }
     }

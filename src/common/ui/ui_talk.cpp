@@ -72,8 +72,9 @@ void TalkBubble::resetLabel(double wrapWidth) {
 
 void TalkBubble::setFrameSize(Size size) {
     const double origin = getRealPos(*this).x;
-    double left = std::min(options_.offx - size.width / 2, services_.display.contentSize().width - origin - size.width);
-    if (origin > 0) left = std::max(left, -origin);
+    const double right = services_.display.contentSize().width - options_.sideMargin;
+    double left = std::min(options_.offx - size.width / 2, right - origin - size.width);
+    if (origin > 0) left = std::max(left, options_.sideMargin - origin);
     frame_->moveTo({left, -(pointer_->height() - 2) / 2});
     slices_->setBox({0, -size.height, size.width, size.height});
     label_->moveTo({size.width / 2, -size.height / 2});

@@ -18,6 +18,8 @@ struct TalkOptions {
     std::string bgPng = "res/images/pnl_white.png";
     std::string pointingPng = "res/images/pnl_white_point.png";
     double offx = 0;
+    /// Kept clear at both sides of the screen, where buttons may stand.
+    double sideMargin = 0;
     double waitToFinish = 0;
     /// When given, a tap anywhere shows the whole text, and a tap after that calls this.
     std::function<void(TalkBubble&)> onTouch;

@@ -7,6 +7,7 @@
 #include "common/ui/sim_keyboard.h"
 #include "platform/device.h"
 #include "platform/display/shapes.h"
+#include "platform/palette.h"
 #include "platform/platform.h"
 
 namespace gm {
@@ -131,11 +132,15 @@ void TextInput::setPos(Point) {
 
 SimulatorTextInput::SimulatorTextInput(Services& services, const TextInputOptions& options) {
     const Box bounds = boundsOf(options);
-    const auto box =
-        add<Rect>(Size{bounds.width + 2 * BOX_MARGIN, bounds.height + 2 * BOX_MARGIN}, BOX_COLOR, BOX_CORNER_RADIUS);
+    // A field that sits on a frame of its layout takes the frame's colours: its box only takes the taps.
+    const bool hasBackground = options.hasBackground.value_or(true);
+    const auto box = add<Rect>(Size{bounds.width + 2 * BOX_MARGIN, bounds.height + 2 * BOX_MARGIN},
+                               hasBackground ? BOX_COLOR : palette::CLEAR, BOX_CORNER_RADIUS);
     box->moveTo(bounds.centre());
-    box->strokeWidth = 1;
-    box->strokeColor = BOX_OUTLINE_COLOR;
+    if (hasBackground) {
+        box->strokeWidth = 1;
+        box->strokeColor = BOX_OUTLINE_COLOR;
+    }
     box_ = box;
     label_ = add<BoundsLabel>(services, options);
     label_->setText("");

@@ -92,7 +92,7 @@ MapPoint MapPoint::parse(std::string id, const Fields& fields) {
     point.emblem = fields.whole("emblem", 0);
 
     point.auto_gen = readFlag(fields, "auto_gen");
-    point.seed = static_cast<std::int64_t>(fields.number("seed", FRESH_SEED));
+    point.seed = toInt64(fields.number("seed", FRESH_SEED));
     point.bgm = fields.text("bgm", "");
     point.bg = fields.text("bg", "");
     point.stage_size = readStageSize(fields);

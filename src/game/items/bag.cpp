@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/number.h"
 #include "game/constants.h"
 #include "game/data/item_record.h"
 #include "game/items/item_catalog.h"
@@ -19,7 +20,7 @@ ItemKey keyOf(const Value& entry) {
 }
 
 int amountOf(const Value& entry) {
-    return static_cast<int>(entry["amount"].toNumber().value_or(0));
+    return toInt(entry["amount"].toNumber().value_or(0));
 }
 
 /// Keeps whatever else the entry holds.
@@ -95,7 +96,7 @@ bool Bag::removeExactItem(const ItemKey& key) {
 
 std::optional<int> Bag::getInventoryIdx(const ItemKey& key) {
     List bag = entries();
-    std::ranges::stable_partition(bag, [](const Value& entry) { return keyOf(entry).isBound(); });
+    std::stable_partition(bag.begin(), bag.end(), [](const Value& entry) { return keyOf(entry).isBound(); });
     const ItemKey bound = key.bound();
     const auto found =
         std::ranges::find_if(bag, [&](const Value& entry) { return keyOf(entry) == key || keyOf(entry) == bound; });

@@ -26,6 +26,7 @@ Npc::Npc(App& app, NpcManager& manager, NpcOptions options)
       manager_(manager),
       ground_(std::move(options.battlefield)),
       speechLayer_(std::move(options.speechLayer)),
+      speechMargin_(options.speechMargin),
       record_(&app.mgr_game.npcData.at(key)) {
     addFigure(options.roleScale);
     addMark(options.roleScale);
@@ -67,7 +68,8 @@ void Npc::addMark(double roleScale) {
 
 void Npc::addBubble() {
     // Taps on the figure reach it before the bubble's catcher, wherever the bubble is drawn.
-    talk_ = std::make_shared<TalkBubble>(app_, TalkOptions{.onTouch = [this](TalkBubble&) { manager_.trigger(key); },
+    talk_ = std::make_shared<TalkBubble>(app_, TalkOptions{.sideMargin = speechMargin_,
+                                                           .onTouch = [this](TalkBubble&) { manager_.trigger(key); },
                                                            .touchLayer = speechLayer_ ? obj : nullptr});
     talk_->setShown(false);
     if (speechLayer_) return speechLayer_->insert(talk_);

@@ -26,6 +26,7 @@ struct NpcOptions {
     TuiPtr obj;  ///< The layout element that it stands in, at the element's child "pos".
     /// Where its speech shows, above every figure of the place, so that none covers the words; the element when null.
     GroupPtr speechLayer;
+    double speechMargin = 0;  ///< Kept clear at both sides of the screen by its speech.
     double roleScale = 1;
     std::optional<Cell> pos;  ///< On a battlefield only, as is the ground.
     NpcGround battlefield;
@@ -80,6 +81,7 @@ private:
     NpcManager& manager_;
     NpcGround ground_;
     GroupPtr speechLayer_;
+    double speechMargin_;
     const NpcRecord* record_;
     QuestMark mark_ = QuestMark::None;
     AnimatedSpritePtr headSprite_;

@@ -27,7 +27,7 @@ Npc* NpcManager::createNPC(NpcOptions options) {
     return npcList_.emplace_back(std::make_shared<Npc>(app_, *this, std::move(options))).get();
 }
 
-void NpcManager::createFromLayout() {
+void NpcManager::createFromLayout(double speechMargin) {
     if (!tuiScene_) return;
     std::vector<TuiPtr> elements;
     tuiScene_->tui_begin_with(ELEMENT_PREFIX, [&](TuiObject& node) { elements.push_back(node.handle<TuiObject>()); });
@@ -36,7 +36,8 @@ void NpcManager::createFromLayout() {
         Group* place = element->parent();
         createNPC({.id = toLower(getSuffix(element->id, ELEMENT_PREFIX)),
                    .obj = element,
-                   .speechLayer = place ? std::static_pointer_cast<Group>(place->shared_from_this()) : nullptr});
+                   .speechLayer = place ? std::static_pointer_cast<Group>(place->shared_from_this()) : nullptr,
+                   .speechMargin = speechMargin});
     }
 }
 

@@ -14,8 +14,9 @@ public:
 
     /// Null, leaving the element as it is, when the state of the quests keeps the NPC away.
     Npc* createNPC(NpcOptions options);
-    /// Makes an NPC of every element of the layout whose id is "npc" and an NPC's id.
-    void createFromLayout();
+    /// Makes an NPC of every element of the layout whose id is "npc" and an NPC's id. Their speech keeps the margin
+    /// clear at both sides of the screen.
+    void createFromLayout(double speechMargin = 0);
 
     /// Hands out the quests and marks anew. A quest that is fulfilled is taken back at once.
     void refresh();

@@ -45,7 +45,7 @@ void RemoteState::getRemoteState() {
             if (event.isFailure()) return toasts_.showtip("tip.server_failed");
             // Throwing makes the connection report a failure, as for any reply that cannot be handled.
             if (!event.responseObj.isRecord()) fail("remote_state: the reply is no object");
-            onReply(Fields(event.responseObj, "remote_state"));
+            onReply(LaunchReply::parse(Fields(event.responseObj, "remote_state")));
         };
         services_.conn.request(lifetime_, {.key = "remote_state",
                                            .method = ConnMethod::POST,
@@ -61,22 +61,32 @@ std::string RemoteState::getCurrentCountry() const {
     return fake.empty() ? std::string(GM_COUNTRY) : fake;
 }
 
-void RemoteState::onReply(const Fields& reply) {
-    if (const std::string tip = reply.text("tip", ""); !tip.empty()) toasts_.showServerTip(tip);
-    showMessage(reply);
-    if (reply.text("ret", "") == BANNED) showBan(reply);
+LaunchReply LaunchReply::parse(const Fields& reply) {
+    return {.tip = reply.text("tip", ""),
+            .msg_id = reply.text("msg_id", ""),
+            .msg = reply.text("msg", ""),
+            .msg_title = reply.text("msg_title", ""),
+            .msg_url = reply.text("msg_url", ""),
+            .isBanned = reply.text("ret", "") == BANNED,
+            .clear_coins = isSet(reply["clear_coins"]),
+            .clear_bag = isSet(reply["clear_bag"]),
+            .clear_team = isSet(reply["clear_team"])};
 }
 
-void RemoteState::showMessage(const Fields& reply) {
-    const std::string id = reply.text("msg_id", "");
-    const std::string msg = reply.text("msg", "");
-    if (id.empty() || msg.empty()) return;
-    const std::string seenKey = "msg_" + id;
+void RemoteState::onReply(const LaunchReply& reply) {
+    if (!reply.tip.empty()) toasts_.showServerTip(reply.tip);
+    showMessage(reply);
+    if (reply.isBanned) showBan(reply);
+}
+
+void RemoteState::showMessage(const LaunchReply& reply) {
+    if (reply.msg_id.empty() || reply.msg.empty()) return;
+    const std::string seenKey = "msg_" + reply.msg_id;
     if (!services_.mgr_settings.get(seenKey).isAbsent()) return;
 
-    const std::string url = reply.text("msg_url", "");
+    const std::string url = reply.msg_url;
     auto markSeen = [this, seenKey] { services_.mgr_settings.set(seenKey, true); };
-    MsgBoxOptions options{.msg = msg, .title = reply.text("msg_title", "")};
+    MsgBoxOptions options{.msg = reply.msg, .title = reply.msg_title};
     options.onOk = [this, markSeen, url] {
         markSeen();
         if (isWebAddress(url)) services_.device.openURL(url);
@@ -85,13 +95,10 @@ void RemoteState::showMessage(const Fields& reply) {
     services_.mgr_msgbox.show(lifetime_, MESSAGE_LAYOUT, std::move(options));
 }
 
-void RemoteState::showBan(const Fields& reply) {
+void RemoteState::showBan(const LaunchReply& reply) {
     toasts_.showtip("tip.you_r_banned");
-    const std::string msg = reply.text("msg", "");
-    const bool clearsCoins = isSet(reply["clear_coins"]);
-    const bool clearsBag = isSet(reply["clear_bag"]);
-    const bool clearsTeam = isSet(reply["clear_team"]);
-    auto applyPenalties = [this, clearsCoins, clearsBag, clearsTeam] {
+    auto applyPenalties = [this, clearsCoins = reply.clear_coins, clearsBag = reply.clear_bag,
+                           clearsTeam = reply.clear_team] {
         if (clearsCoins) save_.set("coin", BANNED_COINS);
         if (clearsBag) save_.set("bag", List{});
         // The computed team follows the saved one, so emptying it also empties what screens are shown.
@@ -99,7 +106,7 @@ void RemoteState::showBan(const Fields& reply) {
         save_.save();
     };
     services_.mgr_msgbox.show(lifetime_, BAN_LAYOUT,
-                              {.msg = msg.empty() ? services_.mgr_lang.getString("tip.you_r_banned") : msg,
+                              {.msg = reply.msg.empty() ? services_.mgr_lang.getString("tip.you_r_banned") : reply.msg,
                                .onOk = std::move(applyPenalties)});
 }
 

@@ -11,6 +11,18 @@ class SaveGame;
 class Toasts;
 struct Services;
 
+/// What the server may answer to the launch report. Its flags come as booleans, numbers or texts.
+struct LaunchReply {
+    std::string tip;  ///< A toast, "" for none.
+    /// A message that is shown once for each id; "" for none.
+    std::string msg_id, msg, msg_title, msg_url;
+    bool isBanned = false;  ///< `ret` is "2".
+    bool clear_coins = false, clear_bag = false, clear_team = false;
+
+    /// Throws, naming the field, for one of the wrong kind.
+    static LaunchReply parse(const Fields& reply);
+};
+
 class RemoteState {
 public:
     RemoteState(Services& services, SaveGame& save, Bag& bag, Toasts& toasts)
@@ -21,9 +33,9 @@ public:
     std::string getCurrentCountry() const;
 
 private:
-    void onReply(const Fields& reply);
-    void showMessage(const Fields& reply);
-    void showBan(const Fields& reply);
+    void onReply(const LaunchReply& reply);
+    void showMessage(const LaunchReply& reply);
+    void showBan(const LaunchReply& reply);
 
     Services& services_;
     SaveGame& save_;

@@ -55,13 +55,13 @@ void ArenaHeroPicker::fill() {
 void ArenaHeroPicker::toggle(const TuiObject& pressed) {
     const int number = slotOf(pressed);
     if (number < 1 || number > std::ssize(slotSids_)) return;
-    toggleChoice(choice_, slotSids_[number - 1], size_);
+    toggleChoice(arena_team_, slotSids_[number - 1], size_);
     refresh();
 }
 
 void ArenaHeroPicker::refresh() {
     for (int number = 1; number <= std::ssize(slotSids_); ++number) {
-        slot(number).node("sprCheck").isVisible = std::ranges::count(choice_, slotSids_[number - 1]) > 0;
+        slot(number).node("sprCheck").isVisible = std::ranges::count(arena_team_, slotSids_[number - 1]) > 0;
     }
     panel_->button("btnConfirm").setEnabledAni(isComplete());
 }

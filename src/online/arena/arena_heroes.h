@@ -28,9 +28,9 @@ public:
     void fill();
     /// For a press of a slot's "btnSelect": toggles the slot's hero, then refreshes.
     void toggle(const TuiObject& pressed);
-    void clearChoice() { choice_.clear(); }
-    const std::vector<int>& choice() const { return choice_; }
-    bool isComplete() const { return choice_.size() == size_; }
+    void clearArenaTeam() { arena_team_.clear(); }
+    const std::vector<int>& arena_team() const { return arena_team_; }
+    bool isComplete() const { return arena_team_.size() == size_; }
     /// The check marks and "btnConfirm" follow the choice.
     void refresh();
     /// Stops and removes the portraits.
@@ -47,7 +47,7 @@ private:
     bool isFilled_ = false;
     std::vector<int> slotSids_;
     std::vector<RoleSpritePtr> portraits_;
-    std::vector<int> choice_;
+    std::vector<int> arena_team_;
 };
 
 }  // namespace gm

@@ -125,7 +125,7 @@ void PopArenaList::challenge() {
     if (!chooser_->isComplete()) return;
     hideChooseHero();
     // The battle places the squad; the heroes stay it whatever the server answers.
-    const std::vector<int> attackers = chooser_->choice();
+    const std::vector<int> attackers = chooser_->arena_team();
     app.mgr_game.setSquad(attackers);
     app.mgr_game.save();
     showLoading(true);

@@ -87,7 +87,7 @@ void ArenaScene::destroy() {
 
 void ArenaScene::update() {
     load_.renew();
-    setup_->clearChoice();
+    setup_->clearArenaTeam();
     tui().label("lblScore").setText(UNKNOWN);
     showLoading(true);
     requestArena(app, load_, "arena_info", {}, [this](const std::optional<ArenaReply>& reply) { onInfo(reply); });
@@ -223,8 +223,8 @@ void ArenaScene::storeDefence() {
     showLoading(true);
     hideSetupDef();
     Record params{};
-    const std::vector<int>& choice = setup_->choice();
-    for (std::size_t i = 0; i < choice.size(); ++i) params.set(fmt::format("p{}", i + 1), choice[i]);
+    const std::vector<int>& team = setup_->arena_team();
+    for (std::size_t i = 0; i < team.size(); ++i) params.set(fmt::format("p{}", i + 1), team[i]);
     requestArena(app, load_, "arena_setdef", std::move(params),
                  [this](const std::optional<ArenaReply>& reply) { onStored(reply); });
 }

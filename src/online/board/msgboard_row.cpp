@@ -148,7 +148,7 @@ void MsgboardRows::fillPicture(TuiObject& row, const MsgboardPost& post) {
         return shown && !shown->isRemoved() ? shown : nullptr;
     };
     app_.tinyutils.download(
-        downloads_, pictureUrl(post.img), post.img,
+        downloadRequests_, pictureUrl(post.img), post.img,
         [this, rowIfShown, img = post.img](bool isDone) {
             if (const TuiPtr shown = rowIfShown(); shown && isDone) showPicture(*shown, img);
         },

@@ -18,7 +18,7 @@ public:
     /// `ownId` is the player's, for whom a claimed reward is spent.
     TuiPtr build(const MsgboardPost& post, const std::string& ownId, const TuiListener& listener);
     /// Cancels the downloads of the rows built so far; their rows are no longer filled.
-    void cancelDownloads() { downloads_.renew(); }
+    void cancelDownloads() { downloadRequests_.renew(); }
 
     /// The picture's address on the server.
     std::string pictureUrl(const std::string& img) const;
@@ -35,7 +35,7 @@ private:
 
     App& app_;
     const ListView& list_;
-    Lifetime downloads_;
+    Lifetime downloadRequests_;
 };
 
 }  // namespace gm

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <map>
 
 #include "common/text_utils.h"
 #include "common/ui/ui_label.h"
@@ -85,12 +86,18 @@ void PopMarketBag::update(const std::string& tab) {
 
 void PopMarketBag::sortBag() {
     GameManager& game = app.mgr_game;
-    const auto sortKey = [&](const BagEntry& entry) {
-        const ItemPtr item = game.getItemData(entry.id.baseId());
-        return fmt::format("{:2d}{}{}{}{}", item->level_require, item->category, item->style, item->genre,
-                           item->quality);
-    };
-    game.sortBag([&](const BagEntry& a, const BagEntry& b) { return sortKey(a) < sortKey(b); });
+    // Each base item is looked up once: looking up an item that this build lacks asks the server every time.
+    std::map<std::string, std::string> sortKeys;
+    for (const BagEntry& entry : game.bagEntries()) {
+        const std::string base = entry.id.baseId();
+        if (sortKeys.contains(base)) continue;
+        const ItemPtr item = game.getItemData(ItemKey(base));
+        sortKeys[base] =
+            fmt::format("{:2d}{}{}{}{}", item->level_require, item->category, item->style, item->genre, item->quality);
+    }
+    game.sortBag([&sortKeys](const BagEntry& a, const BagEntry& b) {
+        return sortKeys.at(a.id.baseId()) < sortKeys.at(b.id.baseId());
+    });
     bagSorted_ = true;
 }
 

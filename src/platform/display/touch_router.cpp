@@ -1,7 +1,6 @@
 #include "platform/display/touch_router.h"
 
 #include <cmath>
-#include <ranges>
 
 #include "platform/display/texture.h"
 
@@ -31,8 +30,9 @@ bool TouchRouter::collect(const NodePtr& node, Point inParent, bool isUnseen, st
     bool isHit = false;
     if (const Group* group = node->asGroup()) {
         if (node->clipsChildren() && !node->localBounds().contains(local)) return false;
-        for (const NodePtr& child : std::views::reverse(group->children())) {
-            if (collect(child, local, isUnseen, targets)) isHit = true;
+        const auto& children = group->children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            if (collect(*child, local, isUnseen, targets)) isHit = true;
         }
     } else {
         isHit = (!isUnseen || node->isTouchableUnseen()) && node->localBounds().contains(local);

@@ -203,6 +203,8 @@ void PopBag::showChooseHero(const ItemKey& key) {
     TuiObject& panel = tui().node("layerHero");
     panel.toFront();
     panel.isVisible = true;
+    // The panel has no close button of its own, and the bag's would peek out above it.
+    tui().node("btnClose").isVisible = false;
     panel.node("asRecover").isVisible = false;
     panel.forEachButton([](TuiButton& button) { button.setEnabled(true); });
     currentUsedItemId_ = key;
@@ -211,6 +213,7 @@ void PopBag::showChooseHero(const ItemKey& key) {
 
 void PopBag::hideChooseHero() {
     if (const TuiPtr panel = tui().tui_all("layerHero")) panel->isVisible = false;
+    if (const TuiPtr close = tui().tui_all("btnClose")) close->isVisible = true;
 }
 
 /// The first build stays for the rest of the opening, levels and all.

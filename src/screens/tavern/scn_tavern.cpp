@@ -27,6 +27,8 @@ constexpr double VIGNETTE_ALPHA = 0.4;
 constexpr const char* VIGNETTE_MASK = "images/circlemask.png";
 /// The side of the mask's picture, which is stretched over the screen.
 constexpr double MASK_SIDE = 200;
+/// Between the speech of the people and the round buttons down the sides.
+constexpr double SPEECH_GAP = 4;
 
 }  // namespace
 
@@ -56,7 +58,7 @@ void TavernScene::create() {
 void TavernScene::show(ScenePhase phase) {
     if (phase == ScenePhase::Did) return offerRating();
     npcList_ = std::make_unique<NpcManager>(app, tui().handle<TuiObject>());
-    npcList_->createFromLayout();
+    npcList_->createFromLayout(speechMargin());
     npcList_->refresh();
     addVignette();
     updateTeam();
@@ -71,6 +73,13 @@ void TavernScene::hide(ScenePhase phase) {
     if (npcList_) npcList_->clear();
     clearTeam();
     tui().tui_removeSelf();
+}
+
+double TavernScene::speechMargin() const {
+    const Box left = tui().node("btnMarket").contentBounds();
+    const Box right = tui().node("btnCoinshop").contentBounds();
+    const double screenWidth = app.display.contentSize().width;
+    return std::max(left.x + left.width, screenWidth - right.x) + SPEECH_GAP;
 }
 
 void TavernScene::update() {

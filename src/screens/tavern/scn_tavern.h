@@ -25,6 +25,8 @@ public:
 private:
     void onPress(std::string_view id, TuiObject& node) override;
 
+    /// Kept clear by speech at both sides of the screen, where the round buttons stand.
+    double speechMargin() const;
     void addVignette();
     void offerRating();
     void goAdventure();

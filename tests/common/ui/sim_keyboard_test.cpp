@@ -53,6 +53,13 @@ TEST_F(SimKeyboardTest, ATapOnTheBoxBringsTheKeyboardThatTypesIntoTheLabel) {
     EXPECT_FALSE(canTap("key_q"));
 }
 
+TEST_F(SimKeyboardTest, AFieldOnItsLayoutsFrameIsTappedThroughItsClearBox) {
+    SimulatorTextInput& piece = addPiece({.hasBackground = false});
+    tap(BOUNDS.centre());
+    settle();
+    EXPECT_TRUE(piece.keyboard().isShown());
+}
+
 TEST_F(SimKeyboardTest, BackspaceStopsAtNothingAndATapStartsFromWhatTheLabelShows) {
     SimulatorTextInput& piece = addPiece({.focusKeyboard = true});
     settle();

@@ -131,5 +131,19 @@ TEST_F(BubbleTest, StaysOnTheScreenAndKeepsWrappingOnceItHas) {
     EXPECT_DOUBLE_EQ(brief.width, wrapped.width);
 }
 
+TEST_F(BubbleTest, KeepsItsSideMarginsClear) {
+    constexpr double MARGIN = 64;
+    const auto bubble = scene.add<TalkBubble>(app(), TalkOptions{.sideMargin = MARGIN});
+    for (const double x : {70.0, 180.0, 290.0}) {
+        bubble->moveTo({x, 300});
+        bubble->setText("You look like someone in need of work. Over here!");
+        bubble->start();
+        bubble->finish();
+        const Box frame = bubble->children().front()->contentBounds();
+        EXPECT_GE(frame.x, MARGIN) << x;
+        EXPECT_LE(frame.right(), 360 - MARGIN) << x;
+    }
+}
+
 }  // namespace
 }  // namespace gm

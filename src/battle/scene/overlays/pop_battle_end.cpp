@@ -136,7 +136,7 @@ void PopBattleEnd::showSlot(Slot& slot, const RoleData& hero, const UpgradeInfo&
     slot.portrait = newRoleSprite(app, hero, {.helmet = HelmetRule::OptionOnly});
     slot.portrait->showPortrait();
     node.node("layerPortrait").insert(slot.portrait);
-    node.label("lblName").setText(hero.name ? app.mgr_game.getNameString(*hero.name) : app.mgr_game.getRoleName(hero));
+    app.mgr_game.showRoleName(node.label("lblName"), hero);
     node.label("lblLevel").setTextParams({slot.level});
     node.node("lblLevelUp").isVisible = false;
     TuiObject& bar = node.node("pbExp");
