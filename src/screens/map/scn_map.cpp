@@ -11,7 +11,9 @@
 #include "game/mgr_game.h"
 #include "game/quest/mgr_quest.h"
 #include "game/ui/scene_params.h"
+#include "platform/display/display.h"
 #include "screens/hub/party_point.h"
+#include "screens/map/map_camera.h"
 #include "screens/map/map_rules.h"
 
 namespace gm {
@@ -63,9 +65,7 @@ void MapScene::create() {
     menu.alpha = 0;
     menu.y = menu.orgY + MENU_DROP;
     menu.isVisible = false;
-    update();
-    squadMoving_ = false;
-
+    // The shortcuts that will not show are settled first, so that the focus does not steer clear of them.
     if (const TuiPtr events = tui().tui_all("btnEvents")) events->isVisible = app.mgr_quest.isFinished(TUTORIAL_QUEST);
     for (const auto& [button, scene] : {std::pair{"btnEvents", "scn_events"},
                                         {"btnMarket", "scn_market"},
@@ -76,6 +76,8 @@ void MapScene::create() {
                                         {"btnPortalGate", "pop_portal"}}) {
         hideUnlessKnown(button, scene);
     }
+    update();
+    squadMoving_ = false;
 }
 
 void MapScene::hide(ScenePhase phase) {
@@ -147,19 +149,67 @@ void MapScene::revealPoint(std::string_view pt) {
 
 void MapScene::focus(const std::string& pt) {
     const TuiPtr node = pointNode(pt);
-    TuiObject& map = tui().node("layerMap");
-    if (node) {
-        const Point mapAt = getRealPos(map), nodeAt = getRealPos(*node);
-        focusTarget_ = {map.orgX + mapAt.x - nodeAt.x, map.orgY + mapAt.y - nodeAt.y};
-    }
-
     const std::optional<double> tag = node ? node->tag : std::nullopt;
     const std::optional<int> level = tag && *tag > 0 ? std::optional<int>(toInt(*tag)) : std::nullopt;
     bfd_ = genBattlefieldData(app, pt, level);
     const std::string name = text("map." + pt + ".name");
-    if (!bfd_) return showInfoPanel(pt, 1, name);
-    bfd_->levelOrg = level.value_or(1);
-    showInfoPanel(pt, bfd_->level, text(bfd_->title, {name}));
+    if (!bfd_) {
+        showInfoPanel(pt, 1, name);
+    } else {
+        bfd_->levelOrg = level.value_or(1);
+        showInfoPanel(pt, bfd_->level, text(bfd_->title, {name}));
+    }
+
+    // The panel is in place now, so the camera can keep the reachable points clear of it and of the other controls.
+    if (!node) return;
+    TuiObject& map = tui().node("layerMap");
+    const Point mapAt = getRealPos(map), nodeAt = getRealPos(*node);
+    focusTarget_ = keepReachable({map.orgX + mapAt.x - nodeAt.x, map.orgY + mapAt.y - nodeAt.y});
+}
+
+void MapScene::collectControls(Node& node, std::vector<Box>& boxes) const {
+    if (!node.isVisible || !node.takesTouches) return;
+    if (node.id == "layerMap" || node.id == "layerBG" || node.id == "layerMenu") return;
+    if (node.onTouch) {
+        boxes.push_back(node.contentBounds());
+        return;
+    }
+    if (Group* group = node.asGroup()) {
+        for (const NodePtr& child : group->children()) collectControls(*child, boxes);
+    }
+}
+
+Point MapScene::keepReachable(Point target) {
+    TuiObject& map = tui().node("layerMap");
+    const Group* holder = map.parent();
+    if (!holder) return target;
+    // Boxes are measured where the map stands now and moved to where the target brings it.
+    const Point now = holder->localToContent(map.position()), then = holder->localToContent(target);
+    const auto atTarget = [&](Box box) {
+        box.x += then.x - now.x;
+        box.y += then.y - now.y;
+        return box;
+    };
+
+    std::vector<Box> points;
+    const MapPoint& party = app.mgr_game.mapData.at(partyPoint(app.mgr_game));
+    for (const std::string* pt :
+         {&party.id, &party.up, &party.down, &party.left, &party.right, &std::as_const(cursorPt_)}) {
+        const TuiPtr node = pt->empty() ? nullptr : pointNode(*pt);
+        if (node) points.push_back(atTarget(node->button("btnPoint").contentBounds()));
+    }
+    std::vector<Box> controls;
+    collectControls(tui(), controls);
+    if (pnlInfo_) controls.push_back(pnlInfo_->contentBounds());
+    controls.push_back(tui().node("layerHud").contentBounds());
+
+    const Size screenSize = app.display.contentSize();
+    const Box screen{0, 0, screenSize.width, screenSize.height};
+    const TuiPtr landscape = map.tui_all("sprMap");
+    const Box drawn = landscape ? atTarget(landscape->contentBounds()) : screen;
+    const Point shift = clearingShift(points, controls, screen, drawn);
+    const Point shifted = holder->contentToLocal({then.x + shift.x, then.y + shift.y});
+    return shifted;
 }
 
 void MapScene::showInfoPanel(const std::string& pt, int level, const std::string& name) {

@@ -47,6 +47,10 @@ private:
     bool rests(const MapPoint& point) const;
     double restTimeOf(const MapPoint& point) const;
     void drag(const TuiEvent& event);
+    /// The focus target, moved as little as needed to keep the party's point and the points it may walk to on the
+    /// screen and clear of the panel, the coin header and the buttons around the map.
+    Point keepReachable(Point target);
+    void collectControls(Node& node, std::vector<Box>& boxes) const;
 
     // Walks, in map_walk.cpp
     void walkTo(bool isPass);
