@@ -82,9 +82,10 @@ void Bot::playOn(const std::string& goal) {
         // A stage point has no quest log: the map has.
         if (scenes.sceneName() != "scn_tavern") goToMap();
         readQuestLog();
-        if (scenes.sceneName() == "scn_map" && squadSize_ < SQUAD_SIZE && regroupedAt_ != tally_.battles.size()) {
+        if (scenes.sceneName() == "scn_map" && needsTending() && regroupedAt_ != tally_.battles.size()) {
             regroupedAt_ = tally_.battles.size();
-            // Heroes fell: the tavern of the region hires new ones.
+            // Heroes fell, a battle was lost or levels were gained: the tavern of the region hires new heroes, and
+            // the squad spends its points and puts on better gear before it goes on.
             const std::string tavern = knowledge_.data().mapData.at(here_).tavern_id;
             note("regroup at {}", tavern);
             goToPlace(tavern);
@@ -98,6 +99,13 @@ void Bot::playOn(const std::string& goal) {
         }
         fightAt(nextBattle());
     }
+}
+
+bool Bot::needsTending() const {
+    if (squadSize_ < SQUAD_SIZE || level_ > tendedLevel_) return true;
+    const auto lastAtPoint = std::ranges::find_if(tally_.battles.rbegin(), tally_.battles.rend(),
+                                                  [](const BattleRecord& battle) { return !battle.isOnRoad; });
+    return lastAtPoint != tally_.battles.rend() && !lastAtPoint->isWon;
 }
 
 void Bot::readQuestLog() {
@@ -160,15 +168,21 @@ std::string Bot::nextBattle() {
     note("aim: {} (level {}), squad level {}", target, knowledge_.pointLevel(target), level_);
     // A point that beat the squad is met again only a level higher for each loss since it was last won.
     const int wanted =
-        knowledge_.pointLevel(target) - (knowledge_.isBoss(target) ? 0 : ORDINARY_MARGIN) + lossesSinceWon(target);
+        std::min(MAX_LEVEL, knowledge_.pointLevel(target) - (knowledge_.isBoss(target) ? 0 : ORDINARY_MARGIN) +
+                                lossesSinceWon(target));
+    if (squadSize_ < SQUAD_SIZE) {
+        // The purse could not fill the squad: the easiest battle won before earns the coins first.
+        const std::string easiest = easiestPoint();
+        if (!easiest.empty()) return easiest;
+    }
     // At the highest level no grinding makes the squad stronger: the point is met again by a whole squad.
     if (level_ >= wanted || (level_ >= MAX_LEVEL && squadSize_ >= SQUAD_SIZE)) return target;
     const std::string grind = grindingPoint(level_);
     return grind.empty() ? target : grind;
 }
 
-/// A repeatable battle won before within the squad's level, and near it where there is one: the least fought, then the
-/// highest, then the nearest; "" for none.
+/// A repeatable battle won before within the squad's level, and near it where there is one: the highest, then the least
+/// fought, then the nearest; "" for none.
 std::string Bot::grindingPoint(int level) {
     std::string best;
     std::tuple<bool, int, int, std::size_t> bestRank;
@@ -180,9 +194,20 @@ std::string Bot::grindingPoint(int level) {
         if (lossesAt(point.id) * 2 > tries_[point.id]) continue;
         // Foes of a point far below the squad grow with it, and not all of them grow gently.
         const bool isFar = pointLevel < level - GRINDING_SPAN;
-        const std::tuple<bool, int, int, std::size_t> rank{isFar, tries_[point.id], -pointLevel,
+        const std::tuple<bool, int, int, std::size_t> rank{isFar, -pointLevel, tries_[point.id],
                                                            route(here_, point.id).size()};
         if (best.empty() || rank < bestRank) best = point.id, bestRank = rank;
+    }
+    return best;
+}
+
+/// The repeatable battle won before whose point has the lowest level; "" for none.
+std::string Bot::easiestPoint() {
+    std::string best;
+    for (const MapPoint& point : knowledge_.data().mapData) {
+        if (point.style != "battle" || !point.can_repeat || knowledge_.isBoss(point.id)) continue;
+        if (tries_[point.id] == 0 || lossesAt(point.id) * 2 > tries_[point.id] || !isReachable(point.id)) continue;
+        if (best.empty() || knowledge_.pointLevel(point.id) < knowledge_.pointLevel(best)) best = point.id;
     }
     return best;
 }

@@ -59,9 +59,11 @@ private:
     std::optional<std::string> placeToHandIn();
     std::string nextBattle();
     std::string grindingPoint(int level);
+    std::string easiestPoint();
     std::string nearest(const std::vector<std::string>& places);
     bool isLocked(const std::string& pt) const;
     int lossesAt(const std::string& pt) const;
+    bool needsTending() const;
     int lossesSinceWon(const std::string& pt) const;
     bool isReachable(const std::string& pt) const;
     std::vector<std::string> route(const std::string& from, const std::string& to) const;
@@ -76,7 +78,8 @@ private:
     void closeAwards();
     void dismissBoxes();
     void hireHeroes();
-    bool hire(const std::string& career);
+    bool hireCheapest();
+    bool hireCandidate(const std::string& career);
     void tendSquad();
     void readLevels(const std::string& labels);
     void readRoster();
@@ -94,6 +97,7 @@ private:
 
     // The map, in routes.cpp
     void goToMap();
+    void chooseSquad();
     /// Walks there and fights its battle.
     void fightAt(const std::string& pt);
     /// Walks to a tavern or stage point and goes in.
@@ -133,6 +137,7 @@ private:
     std::vector<LogRow> log_;           ///< The quest log as last read.
     int level_ = 1;                     ///< The squad's level as the heroes' list last showed it.
     int squadSize_ = 0;
+    int tendedLevel_ = 0;                 ///< The squad's level when it last spent its points and changed its gear.
     std::size_t regroupedAt_ = SIZE_MAX;  ///< The battles fought when the squad last went to hire.
     std::vector<Hero> roster_;
     std::map<std::string, std::map<std::string, int>> worn_;  ///< The level of the piece bought for each slot.

@@ -17,8 +17,6 @@ namespace {
 
 /// The quest marks over a person's head, by the picture they show.
 constexpr std::string_view MARK_OFFER = "icon_quest", MARK_TAKE_BACK = "icon_quest_f";
-/// The careers that a new player can hire, in the order hired.
-const std::vector<std::string> FIRST_CAREERS = {"c_knight", "c_ranger", "c_mage", "c_cleric"};
 /// Lines of talk that one conversation runs to at most.
 constexpr int MOST_TALK_STEPS = 80;
 constexpr double TALK_STEP = 400;
@@ -31,6 +29,15 @@ constexpr int MOST_BOOKS = 60;
 int levelOf(std::string_view label) {
     const std::size_t digit = label.find_first_of("0123456789");
     return digit == std::string_view::npos ? 0 : std::stoi(std::string(label.substr(digit)));
+}
+
+/// "1,250": the digits alone, whatever the language groups them with.
+int wholeNumber(std::string_view text) {
+    std::string digits;
+    for (const char c : text) {
+        if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
+    }
+    return digits.empty() ? 0 : std::stoi(digits);
 }
 
 }  // namespace
@@ -123,12 +130,7 @@ void Bot::closeAwards() {
 
 int Bot::coinsShown() {
     const std::vector<NodePtr> labels = driver_.findAll("layerHud/lblCoin");
-    if (labels.empty()) return 0;
-    std::string digits;
-    for (const char c : textOf(labels.front()).value_or("")) {
-        if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
-    }
-    return digits.empty() ? 0 : std::stoi(digits);
+    return labels.empty() ? 0 : wholeNumber(textOf(labels.front()).value_or(""));
 }
 
 // The heroes
@@ -151,54 +153,70 @@ void Bot::hireHeroes() {
     driver_.tap("btnTeam");
     driver_.untilScene("scn_team");
     driver_.wait(SETTLE_TIME);
-    std::vector<std::string> missing = FIRST_CAREERS;
-    const App& app = driver_.app();
-    for (const NodePtr& label : driver_.findAll("layerList/lblCareer")) {
-        const std::string shown = textOf(label).value_or("");
-        std::erase_if(missing,
-                      [&](const std::string& career) { return app.mgr_lang.getString("career." + career) == shown; });
-    }
-    // Knights come free: a light purse fills the squad with them.
     for (std::size_t hired = driver_.findAll("layerList/lblCareer").size();
-         hired < static_cast<std::size_t>(SQUAD_SIZE); ++hired) {
-        const std::string career = missing.empty() ? FIRST_CAREERS.front() : missing.front();
-        if (!missing.empty()) missing.erase(missing.begin());
-        if (!hire(career) && !hire(FIRST_CAREERS.front())) break;
+         hired < static_cast<std::size_t>(SQUAD_SIZE) && hireCheapest(); ++hired) {
     }
     driver_.tap("btnClose");
     driver_.untilScene("scn_tavern");
 }
 
-/// False when the purse is too light.
-bool Bot::hire(const std::string& career) {
-    driver_.tap("btnRecruit");
-    driver_.untilOverlay("pop_recruit");
-    driver_.wait(SETTLE_TIME);
-    const std::string button = "layer_" + career + "/btnCareer";
-    if (!driver_.canTap(button)) {
-        note("no {} to hire", career);
-        driver_.tap("btnClose");
-        driver_.untilOverlay("");
+/// A squad holds one hero of each career. Of the careers still open, the first that the purse allows is hired, in the
+/// order of the careers' prices: each death of a hero raises the price of bringing that hero back, so the cheapest
+/// candidate of the career is taken. False when the purse allows none.
+bool Bot::hireCheapest() {
+    const GameManager& game = driver_.app().mgr_game;
+    std::vector<const CareerRecord*> careers;
+    for (const CareerRecord& career : game.careerData) {
+        if (career.id.starts_with("c_")) careers.push_back(&career);
+    }
+    std::ranges::stable_sort(careers, {}, [](const CareerRecord* career) { return career->price; });
+    for (const CareerRecord* career : careers) {
+        driver_.tap("btnRecruit");
+        driver_.untilOverlay("pop_recruit");
+        driver_.wait(SETTLE_TIME);
+        const std::string button = "layer_" + career->id + "/btnCareer";
+        const bool isOpen = driver_.canTap(button);
+        if (isOpen) {
+            driver_.tap(button);
+            driver_.wait(SETTLE_TIME);
+            if (hireCandidate(career->id)) return true;
+        }
+        if (driver_.app().scenes.overlayName() == "pop_recruit") {
+            driver_.tap("btnClose");
+            driver_.untilOverlay("");
+        }
+    }
+    return false;
+}
+
+/// The cheapest of the candidates shown, when the purse allows it; the overlay closes once one is hired.
+bool Bot::hireCandidate(const std::string& career) {
+    constexpr int CANDIDATES = 3;
+    std::optional<int> cheapest;
+    int cheapestPrice = 0;
+    for (int tile = 1; tile <= CANDIDATES; ++tile) {
+        const std::string prefix = fmt::format("layerHero{}/", tile);
+        if (!driver_.canTap(prefix + "btnSelect")) continue;
+        const int price = driver_.isShown(prefix + "lblFree") ? 0 : wholeNumber(driver_.text(prefix + "lblPrice"));
+        if (!cheapest || price < cheapestPrice) cheapest = tile, cheapestPrice = price;
+    }
+    const int coins = coinsShown();
+    if (!cheapest || cheapestPrice > coins) {
+        note("{} not hired: {} coins", career, coins);
         return false;
     }
-    driver_.tap(button);
+    driver_.tap(fmt::format("layerHero{}/btnSelect", *cheapest));
     driver_.wait(SETTLE_TIME);
-    const int coins = coinsShown();
-    driver_.tap("layerHero1/btnSelect");
-    driver_.wait(SETTLE_TIME);
-    const bool isHired = driver_.app().scenes.overlayName() != "pop_recruit";
-    if (isHired) {
-        note("hire {}", career);
-        ++tally_.heroesHired;
-        tally_.coinsSpent += std::max(0, coins - coinsShown());
-    } else {
-        // Not enough coins: the recruit waits for another day.
-        note("{} not hired, with {} coins", career, coins);
+    if (driver_.app().scenes.overlayName() == "pop_recruit") {
+        note("{} not hired for {} with {} coins", career, cheapestPrice, coins);
         dismissBoxes();
-        driver_.tap("btnClose");
+        return false;
     }
+    note("hire {} for {}", career, cheapestPrice);
+    ++tally_.heroesHired;
+    tally_.coinsSpent += std::max(0, coins - coinsShown());
     driver_.untilOverlay("");
-    return isHired;
+    return true;
 }
 
 void Bot::tendSquad() {
@@ -208,6 +226,7 @@ void Bot::tendSquad() {
     spendPoints();
     wearBest();
     readLevels("layerList/lblLevel");
+    tendedLevel_ = level_;
     readRoster();
     driver_.tap("btnClose");
     driver_.untilScene("scn_tavern");

@@ -29,11 +29,25 @@ double distance(Point a, Point b) {
 void Bot::goToMap() {
     SceneManager& scenes = driver_.app().scenes;
     dismissBoxes();
-    if (scenes.sceneName() == "scn_tavern") driver_.tap("btnAdventure");
+    if (scenes.sceneName() == "scn_tavern") {
+        driver_.tap("btnAdventure");
+        driver_.wait(FOCUS_TIME);
+        if (scenes.overlayName() == "pop_choose_team") chooseSquad();
+    }
     if (scenes.sceneName() == "scn_stage") driver_.tap("btnClose");
     if (scenes.sceneName() != "scn_map") driver_.untilScene("scn_map");
     driver_.wait(FOCUS_TIME);
     here_ = partyPointShown();
+}
+
+/// With more in the team than set out at once, the heroes are chosen: the list puts the highest levels first.
+void Bot::chooseSquad() {
+    for (int slot = 1; slot <= SQUAD_SIZE; ++slot) {
+        const std::string hero = fmt::format("layerHero{}/btnSelect", slot);
+        if (driver_.canTap(hero)) driver_.tap(hero);
+    }
+    note("set out with the {} highest", SQUAD_SIZE);
+    driver_.tap("btnOk");
 }
 
 /// The point under the party's marker.
@@ -128,9 +142,9 @@ void Bot::goToPlace(const std::string& pt) {
             goToMap();
         } else {
             here_ = partyPointShown();
-            // A fight on the road sent the party back: the plan is made again from where it stands.
-            if (here_ != step && knowledge_.data().mapData.at(step).style != "portal") return;
         }
+        // A fight on the road sent the party back, perhaps off the map: the plan is made again from where it stands.
+        if (here_ != step && knowledge_.data().mapData.at(step).style != "portal") return;
     }
     if (driver_.app().scenes.sceneName() == "scn_map") fail("the way to {} ended at {}", pt, here_);
 }

@@ -5,14 +5,15 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ostream>
+#include <set>
 
 namespace gm {
 namespace {
 
 constexpr int FEWEST_ROUNDS = 3, MOST_ROUNDS = 8;
 constexpr double ORDINARY_WINS = 0.85, BOSS_FIRST_TRY_LOW = 0.4, BOSS_FIRST_TRY_HIGH = 0.8;
-/// The first battle at a point and three repeats.
-constexpr int MOST_TRIES = 4;
+/// Losses at a point before it is first won: three repeats.
+constexpr int MOST_TRIES = 3;
 
 double share(int part, int whole) {
     return whole > 0 ? static_cast<double>(part) / whole : 0;
@@ -33,12 +34,33 @@ bool Tally::isAtLevel(const BattleRecord& battle) {
 }
 
 std::pair<std::string, int> Tally::mostTries() const {
-    std::map<std::string, int> tries;
+    std::map<std::string, int> losses;
+    std::set<std::string> won;
     std::pair<std::string, int> most{"", 0};
     for (const BattleRecord& battle : battles) {
         // The road's fights come unasked: they repeat no point.
+        if (battle.isOnRoad || won.contains(battle.pt)) continue;
+        if (battle.isWon) {
+            won.insert(battle.pt);
+            continue;
+        }
+        const int count = ++losses[battle.pt];
+        if (count > most.second) most = {battle.pt, count};
+    }
+    return most;
+}
+
+std::pair<std::string, int> Tally::mostAfterWon() const {
+    std::map<std::string, int> after;
+    std::set<std::string> won;
+    std::pair<std::string, int> most{"", 0};
+    for (const BattleRecord& battle : battles) {
         if (battle.isOnRoad) continue;
-        const int count = ++tries[battle.pt];
+        if (!won.contains(battle.pt)) {
+            if (battle.isWon) won.insert(battle.pt);
+            continue;
+        }
+        const int count = ++after[battle.pt];
         if (count > most.second) most = {battle.pt, count};
     }
     return most;
@@ -60,6 +82,7 @@ void Summary::add(const Tally& tally) {
         }
     }
     mostTries = std::max(mostTries, tally.mostTries().second);
+    mostAfterWon = std::max(mostAfterWon, tally.mostAfterWon().second);
 }
 
 bool Summary::meetsBounds() const {
@@ -70,29 +93,33 @@ bool Summary::meetsBounds() const {
 }
 
 void printTable(std::ostream& out, const std::vector<Tally>& tallies) {
-    out << fmt::format("{:>4} {:>8} {:>7} {:>16} {:>16} {:>12} {:>10} {:>6} {:>8} {:>8} {:>8} {:>7} {:>6} {:>8}  {}\n",
-                       "seed", "finished", "battles", "ordinary won", "won in 3-8 rds", "boss 1st try", "most tries",
-                       "lost", "battle $", "quest $", "spent $", "game h", "real s", "furthest", "stop");
+    out << fmt::format(
+        "{:>4} {:>8} {:>7} {:>16} {:>16} {:>12} {:>10} {:>10} {:>6} {:>8} {:>8} {:>8} {:>7} {:>6} {:>8}  {}\n", "seed",
+        "finished", "battles", "ordinary won", "won in 3-8 rds", "boss 1st try", "most tries", "after won", "lost",
+        "battle $", "quest $", "spent $", "game h", "real s", "furthest", "stop");
     Summary all;
     for (const Tally& tally : tallies) {
         Summary one;
         one.add(tally);
         all.add(tally);
         const auto [pt, tries] = tally.mostTries();
+        const auto [grindPt, grinding] = tally.mostAfterWon();
         out << fmt::format(
-            "{:>4} {:>8} {:>7} {:>16} {:>16} {:>12} {:>10} {:>6} {:>8} {:>8} {:>8} {:>7.1f} {:>6.0f} {:>8}  {}\n",
+            "{:>4} {:>8} {:>7} {:>16} {:>16} {:>12} {:>10} {:>10} {:>6} {:>8} {:>8} {:>8} {:>7.1f} {:>6.0f} {:>8}  "
+            "{}\n",
             tally.seed, tally.isFinished ? "yes" : "no", tally.battles.size(), percent(one.ordinaryWon, one.ordinary),
             percent(one.ordinaryInRounds, one.ordinaryWon), percent(one.bossesFirstTry, one.bosses),
-            fmt::format("{} {}", tries, pt), tally.heroesLost, tally.coinsFromBattles, tally.coinsFromQuests,
-            tally.coinsSpent, tally.gameMinutes / 60, tally.realSeconds, tally.furthest, tally.stop);
+            fmt::format("{} {}", tries, pt), fmt::format("{} {}", grinding, grindPt), tally.heroesLost,
+            tally.coinsFromBattles, tally.coinsFromQuests, tally.coinsSpent, tally.gameMinutes / 60, tally.realSeconds,
+            tally.furthest, tally.stop);
     }
     out << fmt::format(
         "\nfinished {}/{}; ordinary battles at their level won {} (bound 85%); won ones lasting {}-{} "
-        "rounds {} (bound 85%); bosses won on the first try {} (bounds 40-80%); most battles at one "
-        "point {} (bound {})\n",
+        "rounds {} (bound 85%); bosses won on the first try {} (bounds 40-80%); most losses at one "
+        "point before it was first won {} (bound {}); most battles at one point after it was won {}\n",
         all.finished, all.seeds, percent(all.ordinaryWon, all.ordinary), FEWEST_ROUNDS, MOST_ROUNDS,
         percent(all.ordinaryInRounds, all.ordinaryWon), percent(all.bossesFirstTry, all.bosses), all.mostTries,
-        MOST_TRIES);
+        MOST_TRIES, all.mostAfterWon);
     out << (all.meetsBounds() ? "every bound is met\n" : "a bound is missed\n");
 }
 

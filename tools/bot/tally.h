@@ -36,8 +36,11 @@ struct Tally {
 
     /// A battle "at its level" is fought by a squad within one level of the field.
     static bool isAtLevel(const BattleRecord& battle);
-    /// The most battles fought at one point, and where.
+    /// The most battles lost at one point before it was first won (or at all, when it never was), and where: the
+    /// repeats that the game asked for to go on.
     std::pair<std::string, int> mostTries() const;
+    /// The most battles fought at one point after it was first won, and where: grinding, which the squad chose.
+    std::pair<std::string, int> mostAfterWon() const;
 };
 
 /// Figures over all the seeds, with the bounds that each must meet.
@@ -45,7 +48,7 @@ struct Summary {
     int seeds = 0, finished = 0;
     int ordinary = 0, ordinaryWon = 0, ordinaryInRounds = 0;
     int bosses = 0, bossesFirstTry = 0;
-    int mostTries = 0;
+    int mostTries = 0, mostAfterWon = 0;
 
     void add(const Tally& tally);
     bool meetsBounds() const;
