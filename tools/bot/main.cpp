@@ -47,7 +47,8 @@ void printArbitrage(std::ostream& out) {
     }
 }
 
-constexpr double BOT_SCREEN_WIDTH = 468, BOT_SCREEN_HEIGHT = 624;
+/// A phone held upright.
+constexpr double BOT_SCREEN_WIDTH = 360, BOT_SCREEN_HEIGHT = 640;
 
 /// "7" or "1-20".
 std::pair<int, int> seedRange(const std::string& text) {
@@ -76,8 +77,7 @@ int main(int argc, char** argv) {
     addLaunchOptions(commandLine, options);
 
     return runProgram(commandLine, argc, argv, [&] {
-        // On the narrowest screens the map's side buttons cover points next to the one in the middle, which a finger
-        // then cannot reach: the bot plays on the wider screen unless told otherwise.
+        // The bot plays on a phone's screen unless told otherwise.
         if (!options.pixelSize) options.pixelSize = Size{BOT_SCREEN_WIDTH, BOT_SCREEN_HEIGHT};
         if (options.seed) seed = static_cast<int>(*options.seed);
         const auto [first, last] = seeds.empty() ? std::pair{seed, seed} : seedRange(seeds);
