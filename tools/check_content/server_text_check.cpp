@@ -17,16 +17,17 @@ const std::string FOLDER = "server/data/";
 /// An event's title is written in fields of its own, one a language.
 const std::string TITLE_FIELD = "title_";
 
-/// The texts of each record's "lang" field: a key to its translations.
+/// The texts of a "lang" field: a key to its translations.
+void addLang(std::vector<Translations>& found, const std::string& file, const Value& lang) {
+    if (!lang.isRecord()) return;
+    for (const auto& [key, texts] : lang.asRecord()) {
+        found.push_back({file, key, texts.isRecord() ? texts.asRecord() : Record()});
+    }
+}
+
 void addLangRecords(std::vector<Translations>& found, const std::string& file, const Value& records) {
     if (!records.isRecord()) return;
-    for (const auto& entry : records.asRecord()) {
-        const Value& lang = entry.second["lang"];
-        if (!lang.isRecord()) continue;
-        for (const auto& [key, texts] : lang.asRecord()) {
-            found.push_back({file, key, texts.isRecord() ? texts.asRecord() : Record()});
-        }
-    }
+    for (const auto& entry : records.asRecord()) addLang(found, file, entry.second["lang"]);
 }
 
 void addEvents(std::vector<Translations>& found, const Value& events) {
@@ -38,11 +39,7 @@ void addEvents(std::vector<Translations>& found, const Value& events) {
             if (field.starts_with(TITLE_FIELD)) title.byLanguage.set(field.substr(TITLE_FIELD.size()), text);
         }
         found.push_back(std::move(title));
-        const Value& lang = event["lang"];
-        if (!lang.isRecord()) continue;
-        for (const auto& [key, texts] : lang.asRecord()) {
-            found.push_back({file, key, texts.isRecord() ? texts.asRecord() : Record()});
-        }
+        addLang(found, file, event["lang"]);
     }
 }
 
@@ -71,11 +68,7 @@ const ContentCheck CHECK = checkServerTexts;
 std::vector<Translations> serverTexts(const Value& messages, const Value& events, const Value& items,
                                       const Value& careers) {
     std::vector<Translations> found;
-    if (messages.isRecord()) {
-        for (const auto& [key, texts] : messages.asRecord()) {
-            found.push_back({FOLDER + "texts.json", key, texts.isRecord() ? texts.asRecord() : Record()});
-        }
-    }
+    addLang(found, FOLDER + "texts.json", messages);
     addEvents(found, events);
     addLangRecords(found, FOLDER + "items.json", items);
     addLangRecords(found, FOLDER + "careers.json", careers);
