@@ -257,6 +257,7 @@ void PopBag::useOn(int slot) {
         gained = applyBagUse(saved, *item, game.careerData.find(saved.career));
         level = saved.level;
     });
+    if (gained > 0) app.mgr_audio.playSound("levelup");
     for (int step = gained - 1; step >= 0; --step) {
         game.setRecruitLevel(hero->career, level - step);
         game.showtip("tip.role_upgraded", {game.getRoleName(*hero)});
