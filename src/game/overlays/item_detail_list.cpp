@@ -7,6 +7,7 @@
 #include "game/constants.h"
 #include "game/mgr_game.h"
 #include "game/overlays/item_detail.h"
+#include "game/ui/item_rows.h"
 
 namespace gm {
 namespace {
@@ -26,8 +27,6 @@ constexpr Color LOSS_COLOR{1, 0, 0, 1};
 constexpr Color GAIN_COLOR{1, 1, 0, 1};
 constexpr Color SHORT_NAME_COLOR{1, 0.5, 0.5, 1};
 constexpr Color SHORT_AMOUNT_COLOR{1, 1, 0.4, 1};
-
-constexpr std::string_view BOUND_ICON = "icon_bound";
 
 /// The height that each row layout is drawn for.
 double cellHeight(const ItemDetailRow& row) {
@@ -129,9 +128,7 @@ void ItemDetailList::fillCell(TuiObject& cell, const ItemDetailRow& row) {
     const auto visit = [&](const auto& fields) {
         using Row = std::decay_t<decltype(fields)>;
         if constexpr (std::is_same_v<Row, detail_rows::Name>) {
-            TuiObject& icons = cell.node("layerIcon");
-            if (fields.isBound) icons.insert(game.newItemSprite(BOUND_ICON));
-            icons.insert(game.newItemSprite(fields.icon));
+            insertItemIcons(game, cell.node("layerIcon"), fields.icon, fields.isBound);
             cell.label("lblText").setText(fields.value);
             setColor(cell, "lblText", itemQualityColor(fields.quality));
             cell.node("btnRemove").isVisible = options_.removeButton;
