@@ -23,8 +23,6 @@ public:
     const GroupPtr& group() const { return group_; }
     double width() const { return width_; }
     double height() const { return height_; }
-    /// The copy that leads, from 0.
-    int leader() const { return leader_; }
 
     void stop();
     void resume();

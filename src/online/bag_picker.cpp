@@ -8,13 +8,13 @@
 #include "game/app.h"
 #include "game/constants.h"
 #include "game/mgr_game.h"
+#include "game/ui/item_rows.h"
 
 namespace gm {
 namespace {
 
 constexpr double ROW_HEIGHT = 52;
 constexpr double LIST_MARGIN = 12;
-constexpr std::string_view BOUND_ICON = "icon_bound";
 
 }  // namespace
 
@@ -76,21 +76,9 @@ void BagPicker::build() {
 }
 
 TuiPtr BagPicker::newRow(const Row& row, const TuiListener& listener) {
-    GameManager& game = app_.mgr_game;
     const TuiPtr layout = app_.mgr_tui.load("item_market_bag_item.tui", listener,
                                             {.reference = Size{list_->viewSize().width, ROW_HEIGHT}});
-    const ItemRecord& item = *row.record;
-    TuiObject& icons = layout->node("layerIcon");
-    if (item.isBound) icons.insert(game.newItemSprite(BOUND_ICON));
-    icons.insert(game.newItemSprite(item.icon));
-
-    std::string text;
-    if (options_.showsLevel && item.level_require > 0) text = "[" + std::to_string(item.level_require) + "] ";
-    text += game.getItemName(row.id);
-    if (row.amount > 1) text += " x" + std::to_string(row.amount);
-    TuiLabel& label = layout->label("lblText");
-    label.setText(text);
-    label.setColor(itemQualityColor(item.quality));
+    showItemRow(app_.mgr_game, *layout, row.id, *row.record, row.amount, {.level = options_.showsLevel});
     return layout;
 }
 

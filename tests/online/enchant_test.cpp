@@ -54,7 +54,7 @@ TEST_F(EnchantTest, EquipmentBelowTheHighestQualityIsOffered) {
     for (const char* item : {"test_sword", "test_crown", "potion_1", "test_armour"}) give(item);
     openEnchanter();
     EXPECT_FALSE(isEnabled("btnEnchant"));
-    EXPECT_EQ(pickRows(), (std::vector<std::string>{"[15] Test test_armour", "[5] Test test_sword"}));
+    EXPECT_EQ(pickRows(), (std::vector<std::string>{"[15]Test test_armour", "[5]Test test_sword"}));
 }
 
 TEST_F(EnchantTest, TheCharmTakesMaterialsAndOneUnitAndIsHandedOver) {

@@ -86,7 +86,7 @@ TEST_F(NewSaleTest, ThePickerListsOnlyWhatMayBeSoldUnderItsTab) {
         game().addToInventory(ItemKey(key), 1, true);
     }
     enterSale();
-    const auto levelled = [&](int level, const char* key) { return fmt::format("[{}] {}", level, name(key)); };
+    const auto levelled = [&](int level, const char* key) { return fmt::format("[{}]{}", level, name(key)); };
     EXPECT_THAT(picker("pcEquipment"), ElementsAre(levelled(1, "leather_1"), levelled(3, "hood_1")));
     EXPECT_THAT(picker("pcWeapon"), ElementsAre(levelled(2, "shield_1"), levelled(4, "ring_1")))
         << "off-hands and trinkets count as weapons";
@@ -173,7 +173,7 @@ TEST_F(NewSaleTest, ALastUnitLeavesTheBagAndEquipmentSendsItsKind) {
     give("sword_1;keen_1");
     server.answer("/market_new", {200, "1"});
     enterSale();
-    pick("[1] " + game().getItemName(ItemKey("sword_1;keen_1")));
+    pick("[1]" + game().getItemName(ItemKey("sword_1;keen_1")));
     type("99");
     tap("btnSell");
     settle();

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <random>
 
 #include "base/error.h"
 #include "platform/drawn_screen.h"
@@ -58,6 +59,58 @@ TEST(Tiles, LeaveNeitherSeamNorOverlapAtFractionalScales) {
         const int side = static_cast<int>(100 * scale);
         for (int index = 0; index < side * side; ++index) {
             ASSERT_TRUE(screen.shows(index % side, index / side, 0x808080)) << "at scale " << scale;
+        }
+    }
+}
+
+TEST(Pictures, WithClearMarginsGiveThePixelsOfTheWholePictureBlended) {
+    // Clear margins, a ragged edge and translucent texels among opaque ones: the canvas may draw such a picture in
+    // pieces, which must give the very pixels that blending it whole gives, also mirrored and where it may not.
+    constexpr int WIDTH = 24, HEIGHT = 30;
+    std::mt19937 noise(7);
+    std::vector<Bgra> texels(WIDTH * HEIGHT);
+    for (int index = 0; index < WIDTH * HEIGHT; ++index) {
+        const int x = index % WIDTH, y = index / WIDTH;
+        const bool isInside = y >= 8 && x < 20 && (x >= 3 || y % 5 < 2);
+        const auto alpha = static_cast<std::uint8_t>(isInside ? (noise() % 9 == 0 ? noise() % 256 : 255) : 0);
+        const auto colour = static_cast<std::uint32_t>(noise());
+        texels[index] = {static_cast<std::uint8_t>(colour), static_cast<std::uint8_t>(colour >> 8U),
+                         static_cast<std::uint8_t>(colour >> 16U), alpha};
+    }
+    struct Case {
+        double scale;
+        bool isMirrored;
+    };
+    for (const auto& [scale, isMirrored] :
+         {Case{1, false}, Case{2, false}, Case{2, true}, Case{3, true}, Case{1.5, false}}) {
+        SCOPED_TRACE(testing::Message() << "scale " << scale << (isMirrored ? ", mirrored" : ""));
+        DrawnScreen pieces({100, 100}, scale), whole({100, 100}, scale);
+        for (DrawnScreen* screen : {&pieces, &whole}) {
+            DrawnScreen::addRect(screen->stage(), {30, 30, 40, 20}, {1, 0.5, 0, 0.6});
+            DrawnScreen::addRect(screen->stage(), {45, 40, 30, 40}, {0, 0.3, 1, 0.4});
+        }
+        const auto image = pieces.stage().add<Image>(
+            pieces.texture(WIDTH, HEIGHT, [&](int x, int y) { return texels[y * WIDTH + x]; }));
+        image->moveTo({50, 51});  // Its corner lands on a pixel at every scale.
+        image->xScale = isMirrored ? -1 : 1;
+        pieces.draw();
+
+        whole.draw();
+        SDL_Texture* picture =
+            SDL_CreateTexture(whole.renderer(), SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, WIDTH, HEIGHT);
+        SDL_UpdateTexture(picture, nullptr, texels.data(), WIDTH * static_cast<int>(sizeof(Bgra)));
+        SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+        const auto pixels = [&](double units) { return static_cast<int>(std::lround(units * scale)); };
+        const SDL_Rect from{0, 0, WIDTH, HEIGHT}, to{pixels(38), pixels(36), pixels(WIDTH), pixels(HEIGHT)};
+        SDL_RenderCopyEx(whole.renderer(), picture, &from, &to, 0, nullptr,
+                         isMirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        SDL_RenderFlush(whole.renderer());
+        SDL_DestroyTexture(picture);
+
+        const int side = pixels(100);
+        for (int index = 0; index < side * side; ++index) {
+            const int x = index % side, y = index / side;
+            ASSERT_EQ(pieces.pixel(x, y), whole.pixel(x, y)) << "at " << x << "," << y;
         }
     }
 }

@@ -33,6 +33,7 @@ public:
     DrawnScreen& operator=(const DrawnScreen&) = delete;
 
     Group& stage() { return display.stage(); }
+    SDL_Renderer* renderer() const { return renderer_.get(); }
 
     static std::shared_ptr<Rect> addRect(Group& parent, Box box, Color color = {}) {
         auto rect = parent.add<Rect>(Size{box.width, box.height}, color);

@@ -1,5 +1,6 @@
 // The bag: its tabs, order and prices; sales and discards that pay only for what leaves; the listing that a sale
 // cannot upset; and items used on heroes.
+#include "game/items/bag_order.h"
 #include "hub_test.h"
 #include "screens/bag/bag_rules.h"
 #include "screens/bag/pop_bag.h"

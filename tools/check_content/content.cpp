@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "base/error.h"
+#include "base/file.h"
+#include "base/json.h"
 #include "common/data_files.h"
 
 namespace gm {
@@ -21,6 +24,13 @@ bool Content::exists(const std::string& file) const {
 
 Value Content::read(const std::string& file) const {
     return DataFiles(folder_).requireObj(file);
+}
+
+Value Content::readServer(const std::string& file) {
+    const Path path = Path(SERVER_CONTENT) / file;
+    const auto bytes = readFile(path);
+    if (!bytes) fail("{}: cannot be read", path.string());
+    return decodeJson(*bytes);
 }
 
 App& Content::app() {

@@ -24,6 +24,8 @@ public:
     bool exists(const std::string& file) const;
     /// Throws when the file is missing or malformed.
     Value read(const std::string& file) const;
+    /// A file of the server's content folder, named as in "events.json". Throws when it is missing or malformed.
+    static Value readServer(const std::string& file);
     /// The game with its own loaders, started when it is first asked for. Throws when it does not start.
     App& app();
 

@@ -17,6 +17,8 @@ namespace gm {
 namespace {
 
 const std::string ENGLISH = "lang/lang_default.jsn";
+/// The codes under which the server writes each text; the game picks its own language among them.
+const std::vector<std::string_view> SERVER_LANGUAGES = {"zh-Hans", "zh-Hant", "en", "ja", "ko", "sp"};
 
 /// What a text fills in or breaks on: "{1}", "{name}" or "{caption.sword}", printf's "%s", and line breaks.
 std::vector<std::string> placeholdersOf(const std::string& text) {
@@ -37,6 +39,8 @@ std::string listed(const std::vector<std::string>& placeholders) {
         shown.push_back(placeholder == "\n" ? "a line break" : placeholder);
     return fmt::format("{}", fmt::join(shown, ", "));
 }
+
+}  // namespace
 
 /// Each missing character is named once a file, at the first text that holds it.
 void checkGlyphs(Content& content, const std::string& file, const Record& texts, const Font& font) {
@@ -61,8 +65,6 @@ void checkGlyphs(Content& content, const std::string& file, const Record& texts,
     }
 }
 
-}  // namespace
-
 void checkKeys(Content& content, const std::string& file, const Record& english, const Record& texts) {
     for (const auto& entry : english) {
         if (!texts.contains(entry.first))
@@ -78,6 +80,24 @@ void checkPlaceholders(Content& content, const std::string& file, const Record& 
         const std::vector<std::string> given = placeholdersOf(text.asText());
         if (given != wanted)
             content.report({file, key}, fmt::format("holds {} where English holds {}", listed(given), listed(wanted)));
+    }
+}
+
+void checkTranslations(Content& content, const Translations& text) {
+    const Place place{text.file, text.key};
+    for (const std::string_view language : SERVER_LANGUAGES) {
+        if (!text.byLanguage[language].isText()) content.report(place, fmt::format("has no text in {}", language));
+    }
+    const Value& source = text.byLanguage["en"];
+    if (!source.isText()) return;
+    const std::vector<std::string> wanted = placeholdersOf(source.asText());
+    for (const auto& [language, translation] : text.byLanguage) {
+        if (!translation.isText() || language == "en") continue;
+        const std::vector<std::string> given = placeholdersOf(translation.asText());
+        if (given != wanted) {
+            content.report(
+                place, fmt::format("holds {} in {} where English holds {}", listed(given), language, listed(wanted)));
+        }
     }
 }
 

@@ -3,9 +3,6 @@
 #include <regex>
 #include <set>
 
-#include "base/error.h"
-#include "base/file.h"
-#include "base/json.h"
 #include "check_content/content.h"
 #include "common/pair_list.h"
 #include "game/constants.h"
@@ -20,18 +17,6 @@ const std::string ITEMS = "dat/items.jsn";
 const std::vector<std::string> GIVEN_BY_CODE = {std::string(COIN_ITEM), std::string(TOKEN_ITEM), "arena_badge"};
 /// The item that stands for any item the tables lack; nothing gives it.
 const std::string STAND_IN = std::string(UNKNOWN_ITEM);
-
-/// The server's content folder: its events, its arena shop and the items and careers that it adds.
-Path serverContent() {
-    return SERVER_CONTENT;
-}
-
-Value readServerFile(const std::string& name) {
-    const Path path = serverContent() / name;
-    const auto bytes = readFile(path);
-    if (!bytes) fail("{}: cannot be read", path.string());
-    return decodeJson(*bytes);
-}
 
 /// The ids of the items that something gives.
 class Sources {
@@ -125,14 +110,14 @@ Record merged(Record first, const Value& second) {
 }
 
 void checkObtainable(Content& content) {
-    const Value serverItems = readServerFile("items.json");
+    const Value serverItems = Content::readServer("items.json");
     const Record items = merged(content.read(ITEMS).asRecord(), serverItems);
-    const Record careers = merged(content.read("dat/career.jsn").asRecord(), readServerFile("careers.json"));
+    const Record careers = merged(content.read("dat/career.jsn").asRecord(), Content::readServer("careers.json"));
     Sources sources;
     for (const std::string& item : GIVEN_BY_CODE) sources.add(item);
     addFromItemTables(content, items, sources);
     addFromGameTables(content, careers, sources);
-    addFromServer(readServerFile("events.json"), readServerFile("recipes.json"), sources);
+    addFromServer(Content::readServer("events.json"), Content::readServer("recipes.json"), sources);
     for (const auto& entry : items) {
         if (entry.first == STAND_IN || sources.gives(entry.first)) continue;
         const std::string file = serverItems.asRecord().contains(entry.first) ? "server/data/items.json" : ITEMS;

@@ -21,10 +21,6 @@ constexpr const char* IN_MEMORY = "/dev/shm";
 
 }  // namespace
 
-std::span<const FuzzTarget> fuzzTargets() {
-    return TARGETS;
-}
-
 const FuzzTarget* findFuzzTarget(std::string_view name) {
     for (const FuzzTarget& target : TARGETS) {
         if (target.name == name) return &target;

@@ -2,7 +2,6 @@
 // fuzzers call them with what they make up, and the tests with the inputs that once found a fault.
 #pragma once
 
-#include <span>
 #include <string_view>
 
 #include "base/file.h"
@@ -17,7 +16,6 @@ struct FuzzTarget {
     void (*run)(std::string_view input);
 };
 
-std::span<const FuzzTarget> fuzzTargets();
 /// Nothing for an unknown name.
 const FuzzTarget* findFuzzTarget(std::string_view name);
 

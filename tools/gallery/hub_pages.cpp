@@ -108,6 +108,17 @@ const GalleryPages PAGES = {
          settleIn(driver, 6);
          enterTavern(driver);
      }},
+    {"scn_tavern_toast",
+     [](Driver& driver) {
+         settleIn(driver, 6);
+         enterTavern(driver);
+         driver.app().mgr_game.showtip("tip.no_enough_coin");
+     }},
+    {"pop_bag_toast",
+     [](Driver& driver) {
+         openFullBag(driver, 6);
+         driver.app().mgr_game.showtip("tip.no_enough_coin");
+     }},
     {"scn_team",
      [](Driver& driver) {
          settleIn(driver, 6);

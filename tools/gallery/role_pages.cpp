@@ -1,4 +1,5 @@
 // The modular hero: every animation, both sexes, the looks that recruits are given, and what each career wears.
+#include <algorithm>
 #include <map>
 
 #include "base/random.h"
@@ -18,6 +19,10 @@ namespace {
 /// Heroes are drawn larger than in the game, so that every art pixel can be checked, by a whole number of screen
 /// pixels to the art pixel.
 constexpr double ZOOM = 2, SMALL_ZOOM = 1.5;
+/// The smallest cell that holds every frame at ZOOM: the raised plume above the caption, the hammer of "work" and the
+/// blade of "die" within the sides. Smaller cells draw at SMALL_ZOOM, so that no figure reaches the heading or a
+/// neighbouring cell.
+constexpr Size ZOOMED_CELL = {150, 136};
 constexpr double CAPTION_SIZE = 12;
 constexpr int HEADING_HEIGHT = 28;
 /// Where a bust's origin sits in its cell, as a share of the cell's height.
@@ -37,6 +42,7 @@ public:
         scene_.add<Rect>(screen, palette::DARK_STONE)->moveTo(app_.display.centre());
         caption(heading, {screen.width / 2, HEADING_HEIGHT / 2.0}, palette::PARCHMENT);
         cell_ = {screen.width / columns, (screen.height - HEADING_HEIGHT) / rows};
+        if (cell_.width < ZOOMED_CELL.width || cell_.height < ZOOMED_CELL.height) zoom_ = std::min(zoom_, SMALL_ZOOM);
     }
 
     /// Puts the role in the next cell, feet near the bottom, and plays the animation.

@@ -52,7 +52,10 @@ void BattleUnit::dealSkill(const Hit& hit) {
         if (skill.style == "dmg") {
             throwLabel("-" + numberText(amount), WHITE, -striker.dir);
             setHP(getRoleValue("hp") - amount);
-            if (amount > 0) recoil();
+            if (amount > 0) {
+                recoil();
+                playCareerSound("hurt");
+            }
             if (isAvailabled()) runBuffHooks(&BuffRecord::after_hurt_script, {.from = hit.from});
         } else if (skill.style == "heal") {
             const double missing = roleData.stats["max_hp"] - roleData.stats["hp"];

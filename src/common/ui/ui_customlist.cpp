@@ -19,6 +19,13 @@ constexpr int GRID_COLUMNS = 2;
 
 }  // namespace
 
+double ListView::rowWidth() const {
+    // The bar's own inset and one art pixel between the bar and the rows' edge.
+    constexpr double GAP = 2;
+    const double barStrip = isVertical() && !options_.hideScrollBar ? ScrollView::BAR_INSET + GAP : 0;
+    return options_.size.width - 2 * barStrip;
+}
+
 ListView::ListView(Services& services, const CustomListOptions& options) : options_(options) {
     scrollView_ = add<ScrollView>(
         services.tweens,

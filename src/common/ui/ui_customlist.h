@@ -32,6 +32,9 @@ public:
     int indexOf(int sid) const;
     TuiObject& row(int index) const { return *entry(index).node; }
     Size viewSize() const { return options_.size; }
+    /// The width of a vertical list's rows: with the scroll bar shown they leave it a strip of its own on each side,
+    /// so that they stay centred.
+    double rowWidth() const;
     ScrollView& scrollView() const { return *scrollView_; }
 
     void removeItem(int index);

@@ -140,7 +140,7 @@ int Bag::getCoin() const {
 
 void Bag::addCoin(double amount, bool silent) {
     save_.set(COIN, getCoin() + amount);
-    if (amount > 0 && !silent && onGain_) onGain_({ItemKey(COIN), static_cast<int>(std::floor(amount + 0.5))});
+    if (amount > 0 && !silent && onGain_) onGain_({ItemKey(COIN), toInt(roundHalfUp(amount))});
 }
 
 List Bag::entries() const {

@@ -7,6 +7,7 @@
 #include "game/constants.h"
 #include "game/mgr_game.h"
 #include "game/overlays/item_detail.h"
+#include "game/ui/item_rows.h"
 
 namespace gm {
 namespace {
@@ -18,13 +19,14 @@ constexpr double LINE_GAP = 3;
 constexpr double DESC_MARGIN = 4;
 /// Kept free at the right of every line, so that the scroll bar covers no value or button.
 constexpr double SCROLL_BAR_ROOM = 6;
+/// A line that would show less than this of itself at the foot of the view starts below it instead: a sliver of text
+/// behind the arrow reads as a smudge.
+constexpr double LEAST_PEEK = 24;
 
 constexpr Color LOSS_COLOR{1, 0, 0, 1};
 constexpr Color GAIN_COLOR{1, 1, 0, 1};
 constexpr Color SHORT_NAME_COLOR{1, 0.5, 0.5, 1};
 constexpr Color SHORT_AMOUNT_COLOR{1, 1, 0.4, 1};
-
-constexpr std::string_view BOUND_ICON = "icon_bound";
 
 /// The height that each row layout is drawn for.
 double cellHeight(const ItemDetailRow& row) {
@@ -99,11 +101,16 @@ TuiPtr ItemDetailList::newLine(Line& line, const TuiListener& rowListener) {
         cells.push_back(newCell(row, cellWidth, listener));
         height = std::max(height, cells.back()->tui_content_height);
     }
-    node->setSize({width, height + LINE_GAP});
+    // The line goes below the others; rows already merged into it have been taken out.
+    double top = 0;
+    for (int index = 1; index <= list_->count(); ++index) top += list_->row(index).tui_content_height;
+    const double peek = list_->viewSize().height - top;
+    const double pushed = peek > 0 && peek < LEAST_PEEK && peek < height ? peek : 0;
+    node->setSize({width, pushed + height + LINE_GAP});
     for (std::size_t column = 0; column < cells.size(); ++column) {
         TuiObject& cell = *cells[column];
         const double left = -width / 2 + static_cast<double>(column) * (cellWidth + CELL_GAP);
-        cell.moveTo({left, -node->tui_content_height / 2 + cell.tui_content_height});
+        cell.moveTo({left, -node->tui_content_height / 2 + pushed + cell.tui_content_height});
         node->insert(cells[column]);
     }
     return node;
@@ -121,9 +128,7 @@ void ItemDetailList::fillCell(TuiObject& cell, const ItemDetailRow& row) {
     const auto visit = [&](const auto& fields) {
         using Row = std::decay_t<decltype(fields)>;
         if constexpr (std::is_same_v<Row, detail_rows::Name>) {
-            TuiObject& icons = cell.node("layerIcon");
-            if (fields.isBound) icons.insert(game.newItemSprite(BOUND_ICON));
-            icons.insert(game.newItemSprite(fields.icon));
+            insertItemIcons(game, cell.node("layerIcon"), fields.icon, fields.isBound);
             cell.label("lblText").setText(fields.value);
             setColor(cell, "lblText", itemQualityColor(fields.quality));
             cell.node("btnRemove").isVisible = options_.removeButton;

@@ -4,6 +4,7 @@
 #include "game/mgr_game.h"
 #include "game/overlays/dressing.h"
 #include "game/roles/role_formulas.h"
+#include "game/ui/item_rows.h"
 
 namespace gm {
 namespace {
@@ -151,13 +152,7 @@ void PopRoleEquipment::fillBag(std::string slot) {
 TuiPtr PopRoleEquipment::newBagRow(BagRow& row, const TuiListener& listener) {
     const TuiPtr layout = loadRow("item_bag_equipabled_item.tui", listener, *bagList_, BAG_ROW_HEIGHT);
     const ItemRecord& item = *row.bagItemData;
-    TuiObject& icons = layout->node("layerIcon");
-    if (item.isBound) icons.insert(app.mgr_game.newItemSprite("icon_bound"));
-    icons.insert(app.mgr_game.newItemSprite(item.icon));
-
-    TuiLabel& name = layout->label("lblName");
-    name.setText(app.mgr_game.getItemName(row.id) + (row.amount > 1 ? " x" + std::to_string(row.amount) : ""));
-    name.setColor(itemQualityColor(item.quality));
+    showItemRow(app.mgr_game, *layout, row.id, item, row.amount, {}, "lblName");
 
     const std::optional<RoleData> saved = hero();
     const bool canWear = saved && item.level_require <= saved->level;

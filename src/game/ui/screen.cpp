@@ -29,7 +29,7 @@ void Screen::hideUnlessKnown(std::string_view button, std::string_view scene) {
 
 TuiPtr Screen::loadRow(const std::string& path, const TuiListener& listener, const ListView& list,
                        double height) const {
-    return app.mgr_tui.load(path, listener, {.reference = Size{list.viewSize().width, height}});
+    return app.mgr_tui.load(path, listener, {.reference = Size{list.rowWidth(), height}});
 }
 
 std::string Screen::text(const std::string& key, const List& values) const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "common/mgr_audio.h"
 #include "common/mgr_lang.h"
@@ -10,6 +11,7 @@
 #include "common/transition_sp.h"
 #include "common/ui/mgr_tui.h"
 #include "common/ui/nine_slice.h"
+#include "platform/controls/push_button.h"
 #include "platform/display/display.h"
 #include "platform/scenes.h"
 
@@ -24,23 +26,64 @@ constexpr double SLIDE_TIME = 200;
 constexpr double HOLD_TIME = 2000;
 /// Between the text and the panel's edge, above and below.
 constexpr double TEXT_MARGIN = 10;
-/// The nodes of a screen that a toast must leave in view, and the room kept around them for the ribbon and frame.
-constexpr std::array HEADER_IDS{"pnlHeader", "pnlTitle", "lblTitle", "lblMapTitle", "layerTitle", "btnClose"};
-constexpr double HEADER_MARGIN = 8;
-/// A toast is never squeezed closer than this to the top of the screen.
-constexpr double HIGHEST_Y = 4;
+/// The nodes of a screen that a toast must leave in view besides its buttons, and the room kept around them.
+constexpr std::array HEADER_IDS{"pnlHeader", "pnlTitle", "lblTitle", "lblMapTitle", "layerTitle"};
+constexpr double KEPT_MARGIN = 8;
+/// A toast is never closer than this to an edge of the screen.
+constexpr double EDGE_MARGIN = 4;
 
-/// The box around the titles and Close buttons that show, in content units.
-std::optional<Box> headerOf(Node& node) {
-    if (!node.isVisible || node.alpha <= 0) return std::nullopt;
-    if (std::ranges::find(HEADER_IDS, node.id) != HEADER_IDS.end()) return node.contentBounds();
-    std::optional<Box> header;
-    if (const Group* group = node.asGroup()) {
-        for (const NodePtr& child : group->children()) {
-            if (const std::optional<Box> own = headerOf(*child)) header = header ? boxAround(*header, *own) : *own;
-        }
+/// Adds the boxes, in content units, of the titles and buttons that show under the node and lie inside the window.
+void collectKept(Node& node, const Box& window, std::vector<Box>& kept) {
+    if (!node.isVisible || node.alpha <= 0) return;
+    const bool isKept =
+        dynamic_cast<const PushButton*>(&node) != nullptr || std::ranges::find(HEADER_IDS, node.id) != HEADER_IDS.end();
+    if (isKept) {
+        const Box shown = overlapOf(node.contentBounds(), window);
+        if (!shown.isEmpty()) kept.push_back(shown);
+        return;
     }
-    return header;
+    Group* group = node.asGroup();
+    if (!group) return;
+    // A scroll view shows only what lies in its window.
+    const Box inner = dynamic_cast<const Container*>(&node) ? overlapOf(window, node.contentBounds()) : window;
+    if (inner.isEmpty()) return;
+    for (const NodePtr& child : group->children()) collectKept(*child, inner, kept);
+}
+
+/// How much of the kept boxes a toast would hide.
+double hiddenArea(const Box& toast, const std::vector<Box>& kept) {
+    double area = 0;
+    for (const Box& box : kept) {
+        const Box hidden = overlapOf(toast, box);
+        if (!hidden.isEmpty()) area += hidden.width * hidden.height;
+    }
+    return area;
+}
+
+struct Place {
+    double top = 0;     ///< Of the toast, in content units.
+    double hidden = 0;  ///< What it hides of the kept boxes, in square units.
+};
+
+/// Where the toast, with that much room above and below it, hides least of the kept boxes on a screen of that height.
+/// The usual place wins a tie, then the higher place.
+Place bestPlace(const Box& toast, double screenHeight, const std::vector<Box>& kept, double room) {
+    std::vector<double> places{EDGE_MARGIN};
+    for (const Box& box : kept) {
+        places.push_back(box.bottom() + room);
+        places.push_back(box.y - room - toast.height);
+    }
+    std::ranges::sort(places);
+    places.insert(places.begin(), toast.y + RESTING_Y);
+    const double lowest = screenHeight - EDGE_MARGIN - toast.height;
+    std::optional<Place> best;
+    for (const double top : places) {
+        if (top < EDGE_MARGIN || top > lowest) continue;
+        const double hidden = hiddenArea({toast.x, top - room, toast.width, toast.height + 2 * room}, kept);
+        if (!best || hidden < best->hidden) best = Place{top, hidden};
+        if (hidden <= 0) break;
+    }
+    return best.value_or(Place{toast.y + RESTING_Y, 0});
 }
 
 }  // namespace
@@ -98,11 +141,13 @@ TuiPtr Toasts::textLayout(const std::string& text) {
 double Toasts::restingY(const Box& toast) const {
     const Scene* screen = services_.scenes.currentOverlay();
     if (!screen) screen = services_.scenes.currentScene();
-    const std::optional<Box> header = screen ? headerOf(screen->view()) : std::nullopt;
-    const Box resting{toast.x, toast.y + RESTING_Y, toast.width, toast.height};
-    if (!header || overlapOf(resting, *header).isEmpty()) return RESTING_Y;
-    const double above = header->y - HEADER_MARGIN - toast.bottom();
-    return toast.y + above >= HIGHEST_Y ? above : header->bottom() + HEADER_MARGIN - toast.y;
+    const Size size = services_.display.contentSize();
+    std::vector<Box> kept;
+    if (screen) collectKept(screen->view(), {0, 0, size.width, size.height}, kept);
+
+    const Place spaced = bestPlace(toast, size.height, kept, KEPT_MARGIN);
+    const Place place = spaced.hidden <= 0 ? spaced : bestPlace(toast, size.height, kept, 0);
+    return place.top - toast.y;
 }
 
 std::shared_ptr<Node> Toasts::slide(const TuiPtr& layout, std::function<void()> onGone) {
@@ -112,7 +157,8 @@ std::shared_ptr<Node> Toasts::slide(const TuiPtr& layout, std::function<void()> 
     holder->insert(layout);
     layout->setPos({(services_.display.contentSize().width - layout->tui_content_width) / 2, 0});
     services_.display.stage().insert(holder);
-    // It rests below the top of the screen, or where it covers no title or Close button of the screen on top.
+    // It rests below the top of the screen or, where that hides a title or button of the screen on top, at the
+    // highest place that hides none.
     const double restY = restingY(layout->contentBounds());
     services_.transitionSP.to(
         *holder,

@@ -1,4 +1,4 @@
-// Short messages that slide in at the top, above every scene.
+// Short messages that slide in at the top, above every scene, clear of what one must press.
 #pragma once
 
 #include <deque>

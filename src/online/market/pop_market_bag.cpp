@@ -1,14 +1,13 @@
 #include "online/market/pop_market_bag.h"
 
-#include <fmt/format.h>
-
 #include <array>
-#include <map>
 
 #include "common/text_utils.h"
 #include "common/ui/ui_label.h"
 #include "game/constants.h"
+#include "game/items/bag_order.h"
 #include "game/mgr_game.h"
+#include "game/ui/item_rows.h"
 
 namespace gm {
 namespace {
@@ -85,19 +84,7 @@ void PopMarketBag::update(const std::string& tab) {
 }
 
 void PopMarketBag::sortBag() {
-    GameManager& game = app.mgr_game;
-    // Each base item is looked up once: looking up an item that this build lacks asks the server every time.
-    std::map<std::string, std::string> sortKeys;
-    for (const BagEntry& entry : game.bagEntries()) {
-        const std::string base = entry.id.baseId();
-        if (sortKeys.contains(base)) continue;
-        const ItemPtr item = game.getItemData(ItemKey(base));
-        sortKeys[base] =
-            fmt::format("{:2d}{}{}{}{}", item->level_require, item->category, item->style, item->genre, item->quality);
-    }
-    game.sortBag([&sortKeys](const BagEntry& a, const BagEntry& b) {
-        return sortKeys.at(a.id.baseId()) < sortKeys.at(b.id.baseId());
-    });
+    sortBagForLists(app.mgr_game, app.mgr_game);
     bagSorted_ = true;
 }
 
@@ -126,13 +113,8 @@ void PopMarketBag::finishFill() {
 
 TuiPtr PopMarketBag::newRow(const Row& row, const TuiListener& listener) {
     const TuiPtr layout = loadRow("item_market_bag_item.tui", listener, *list_, ROW_HEIGHT);
-    const ItemRecord& item = *row.bagItemData;
-    layout->node("layerIcon").insert(app.mgr_game.newItemSprite(item.icon));
-    std::string name = app.mgr_game.getItemName(row.id);
-    if (item.level_require > 0) name = fmt::format("[{}] {}", item.level_require, name);
-    TuiLabel& label = layout->label("lblText");
-    label.setText(name);
-    label.setColor(itemQualityColor(item.quality));
+    showItemRow(app.mgr_game, *layout, row.id, *row.bagItemData, row.amount,
+                {.bound = false, .level = true, .amount = false});
     return layout;
 }
 

@@ -23,6 +23,7 @@ constexpr double WHEEL_TIME = 140;
 
 constexpr double BAR_THICKNESS = 2, BAR_MARGIN = 2, SHORTEST_BAR = 16;
 constexpr Color BAR_COLOR{1, 1, 1, 0.4};
+static_assert(BAR_MARGIN + BAR_THICKNESS == ScrollView::BAR_INSET);
 
 /// The motion of released content along one axis, on which it may rest between `end` and 0.
 struct Coasting {
@@ -283,14 +284,13 @@ void ScrollView::paint(Canvas& canvas) {
     if (options_.hideScrollBar) return;
     const Box view = localBounds();
     const Point end = endPosition();
-    constexpr double INSET = BAR_MARGIN + BAR_THICKNESS;
     if (end.y < 0) {
         const Thumb thumb = thumbOf(view.height, content_->y, end.y);
-        canvas.fillBox({view.right() - INSET, view.y + thumb.start, BAR_THICKNESS, thumb.length}, BAR_COLOR);
+        canvas.fillBox({view.right() - BAR_INSET, view.y + thumb.start, BAR_THICKNESS, thumb.length}, BAR_COLOR);
     }
     if (end.x < 0) {
         const Thumb thumb = thumbOf(view.width, content_->x, end.x);
-        canvas.fillBox({view.x + thumb.start, view.bottom() - INSET, thumb.length, BAR_THICKNESS}, BAR_COLOR);
+        canvas.fillBox({view.x + thumb.start, view.bottom() - BAR_INSET, thumb.length, BAR_THICKNESS}, BAR_COLOR);
     }
 }
 

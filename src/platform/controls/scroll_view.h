@@ -24,6 +24,9 @@ struct ScrollViewOptions {
 /// position turns negative as it scrolls.
 class ScrollView : public Container {
 public:
+    /// How far in from the view's edge the scroll bar reaches.
+    static constexpr double BAR_INSET = 4;
+
     ScrollView(Tweens& tweens, const ScrollViewOptions& options);
 
     std::function<void(ScrollPhase)> onScroll;

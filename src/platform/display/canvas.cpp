@@ -189,7 +189,54 @@ void Canvas::drawTexture(Texture& texture, const Box& region, const Box& target,
                             .d = source.bounds().height / texture.size().height};
         texels = overlapOf(snap(shrink.apply(region)), source.bounds());
     }
-    draw({source, texels, color, isCopy ? Mix::Copy : translucentMix()}, target);
+    const Mix mix = isCopy ? Mix::Copy : translucentMix();
+    if (isCopy || source.bounds() != whole || texels != snap(region) || !coversWholePixels(texels, target)) {
+        return draw({source, texels, color, mix}, target);
+    }
+    drawVisibleParts(texture, source, texels, target, color);
+}
+
+bool Canvas::coversWholePixels(const PixelRect& texels, const Box& target) const {
+    if (!isUpright()) return false;
+    const Box onScreen = state_.toPixels.apply(target);
+    const double across = onScreen.width / texels.width, down = onScreen.height / texels.height;
+    const auto isWhole = [](double value) {
+        constexpr double UNSEEN_FRACTION = 1e-6;
+        return std::abs(value - std::round(value)) < UNSEEN_FRACTION;
+    };
+    return across >= 1 && down >= 1 && isWhole(across) && isWhole(down) && isWhole(onScreen.x) && isWhole(onScreen.y);
+}
+
+// Blending a wholly transparent texel changes nothing, and blending an opaque one gives what copying it does, which
+// the software renderer does many times faster. Where every texel covers whole pixels, it samples a part of a picture
+// as it samples the whole, so the parts give the very pixels that the whole would: the tiles of a field are half
+// empty, and blending them whole took most of the time of laying the ground.
+void Canvas::drawVisibleParts(Texture& texture, DeviceTexture& source, const PixelRect& texels, const Box& target,
+                              Color color) {
+    const double unitsAcross = target.width / texels.width, unitsDown = target.height / texels.height;
+    const auto drawPart = [&](const PixelRect& part, Mix mix) {
+        if (part.isEmpty()) return;
+        const Box box{target.x + (part.x - texels.x) * unitsAcross, target.y + (part.y - texels.y) * unitsDown,
+                      part.width * unitsAcross, part.height * unitsDown};
+        drawUncounted({source, part, color, mix}, box);
+    };
+    ++device_->drawCount;
+    const PixelRect visible = texture.visiblePart(texels);
+    if (visible.isEmpty()) return;
+    const bool canCopy = color.a >= 1 && !state_.isAdditive;
+    const PixelRect core = canCopy ? texture.opaqueCore(visible) : PixelRect{};
+    // A small core is not worth the extra pieces.
+    if (core.width * core.height * 2 < visible.width * visible.height) return drawPart(visible, translucentMix());
+    drawPart(core, Mix::Copy);
+    const std::array<PixelRect, 4> margins{{
+        {visible.x, visible.y, visible.width, core.y - visible.y},
+        {visible.x, core.bottom(), visible.width, visible.bottom() - core.bottom()},
+        {visible.x, core.y, core.x - visible.x, core.height},
+        {core.right(), core.y, visible.right() - core.right(), core.height},
+    }};
+    for (const PixelRect& margin : margins) {
+        if (!margin.isEmpty()) drawPart(texture.visiblePart(margin), translucentMix());
+    }
 }
 
 void Canvas::drawPixels(DeviceTexture& texture, const PixelRect& region, const Box& target, Color color) {
@@ -198,6 +245,12 @@ void Canvas::drawPixels(DeviceTexture& texture, const PixelRect& region, const B
 }
 
 void Canvas::draw(const Patch& patch, const Box& target) {
+    if (!patch.texture.handle() || patch.region.isEmpty() || target.isEmpty()) return;
+    ++device_->drawCount;
+    drawUncounted(patch, target);
+}
+
+void Canvas::drawUncounted(const Patch& patch, const Box& target) {
     SDL_Texture* texture = patch.texture.handle();
     if (!texture || patch.region.isEmpty() || target.isEmpty()) return;
     constexpr std::array MODES{SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD, SDL_BLENDMODE_MOD};
@@ -205,7 +258,6 @@ void Canvas::draw(const Patch& patch, const Box& target) {
     SDL_SetTextureBlendMode(texture, MODES[static_cast<std::size_t>(patch.mix)]);
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
-    ++device_->drawCount;
 
     if (isUpright()) return drawUpright(patch, target);
     const RendererClip clip(device_->renderer(), state_.clip);

@@ -109,8 +109,16 @@ private:
     struct Offscreen;
 
     Color finalColor(Color color) const;
+    /// Whether each texel of the region, stretched over the box, covers a block of whole pixels.
+    bool coversWholePixels(const PixelRect& texels, const Box& target) const;
+    /// Draws a region of a picture as pieces that give the same pixels: its opaque core copied, what lies around it
+    /// blended, and its wholly transparent margins not at all.
+    void drawVisibleParts(Texture& texture, DeviceTexture& source, const PixelRect& texels, const Box& target,
+                          Color color);
     Mix translucentMix() const { return state_.isAdditive ? Mix::Add : Mix::Blend; }
     void draw(const Patch& patch, const Box& target);
+    /// Draws as part of something already counted.
+    void drawUncounted(const Patch& patch, const Box& target);
     void drawUpright(const Patch& patch, const Box& target);
     void drawTurned(const Patch& patch, const Box& target);
     void drawSheared(const Patch& patch, const Box& target);

@@ -38,8 +38,8 @@ PixelBuffer inverted(PixelBuffer drawing) {
 }  // namespace
 
 struct TintedPicture {
-    TintedPicture(std::shared_ptr<RenderDevice> device, const PixelBuffer& pixels)
-        : texture(std::move(device), pixels) {}
+    TintedPicture(std::shared_ptr<RenderDevice> device, int width, int height)
+        : texture(std::move(device), width, height, DeviceTexture::Use::ChangingPicture) {}
 
     std::optional<std::uint32_t> tint;
     DeviceTexture texture;
@@ -99,14 +99,21 @@ DeviceTexture& Canvas::tintedTexture(const FlatPicture& picture, Color color) {
     std::uint32_t key = 0;
     for (const int share : shares) key = key << 8U | static_cast<std::uint32_t>(share);
     std::shared_ptr<TintedPicture>& tinted = picture.tinted;
-    if (!tinted) tinted = std::make_shared<TintedPicture>(device_, *picture.pixels);
+    const PixelBuffer& original = *picture.pixels;
+    if (!tinted) tinted = std::make_shared<TintedPicture>(device_, original.width, original.height);
     if (tinted->tint != key) {
-        PixelBuffer pixels = *picture.pixels;
-        for (Bgra& pixel : pixels.pixels) {
-            pixel = {scaled(pixel.b, shares[0]), scaled(pixel.g, shares[1]), scaled(pixel.r, shares[2]),
-                     scaled(pixel.a, shares[3])};
+        // A fade tints a picture of the whole field anew every frame: a table per channel keeps that cheap.
+        std::array<std::array<std::uint8_t, FULL_CHANNEL + 1>, 4> tables{};
+        for (std::size_t channel = 0; channel < shares.size(); ++channel) {
+            for (int value = 0; value <= FULL_CHANNEL; ++value) {
+                tables[channel][value] = scaled(static_cast<std::uint8_t>(value), shares[channel]);
+            }
         }
-        tinted->texture.write(0, 0, pixels);
+        tinted->texture.rewrite([&](int row, std::span<Bgra> pixels) {
+            std::ranges::transform(std::span(&original.at(0, row), pixels.size()), pixels.begin(), [&](Bgra pixel) {
+                return Bgra{tables[0][pixel.b], tables[1][pixel.g], tables[2][pixel.r], tables[3][pixel.a]};
+            });
+        });
         tinted->tint = key;
     }
     return tinted->texture;

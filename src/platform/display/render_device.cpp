@@ -48,7 +48,9 @@ std::size_t RenderDevice::textureBytes() const {
 DeviceTexture::DeviceTexture(std::shared_ptr<RenderDevice> device, int width, int height, Use use)
     : device_(std::move(device)), bounds_{0, 0, width, height} {
     if (!device_->renderer()) return;
-    const int access = use == Use::Target ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
+    const int access = use == Use::Target            ? SDL_TEXTUREACCESS_TARGET
+                       : use == Use::ChangingPicture ? SDL_TEXTUREACCESS_STREAMING
+                                                     : SDL_TEXTUREACCESS_STATIC;
     const Uint32 format = use == Use::OpaquePicture ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_BGRA32;
     handle_ = SDL_CreateTexture(device_->renderer(), format, access, width, height);
     if (!handle_) return;
@@ -74,6 +76,18 @@ void DeviceTexture::destroy() {
 void DeviceTexture::write(int x, int y, const PixelBuffer& pixels) {
     const SDL_Rect place{x, y, pixels.width, pixels.height};
     if (handle_) SDL_UpdateTexture(handle_, &place, pixels.pixels.data(), pixels.pitch());
+}
+
+void DeviceTexture::rewrite(const std::function<void(int row, std::span<Bgra> pixels)>& write) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!handle_ || SDL_LockTexture(handle_, nullptr, &pixels, &pitch) != 0) return;
+    for (int row = 0; row < bounds_.height; ++row) {
+        write(row,
+              {reinterpret_cast<Bgra*>(static_cast<std::uint8_t*>(pixels) + static_cast<std::ptrdiff_t>(row) * pitch),
+               static_cast<std::size_t>(bounds_.width)});
+    }
+    SDL_UnlockTexture(handle_);
 }
 
 PixelBuffer DeviceTexture::read() const {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <span>
 
 #include "platform/display/geometry.h"
 #include "platform/display/pixel_buffer.h"
@@ -44,7 +45,8 @@ class DeviceTexture {
 public:
     /// An opaque picture ignores the alpha channel of its pixels. Blended at one opacity for the whole, it costs the
     /// software renderer a fraction of what a picture with an alpha channel does.
-    enum class Use { Picture, OpaquePicture, Target };
+    /// A changing picture is written in place, without a copy of its pixels in between.
+    enum class Use { Picture, OpaquePicture, ChangingPicture, Target };
 
     DeviceTexture(std::shared_ptr<RenderDevice> device, int width, int height, Use use = Use::Picture);
     DeviceTexture(std::shared_ptr<RenderDevice> device, const PixelBuffer& pixels);
@@ -56,6 +58,8 @@ public:
     const PixelRect& bounds() const { return bounds_; }
 
     void write(int x, int y, const PixelBuffer& pixels);
+    /// Lets `write` fill each row of a changing picture in place, from the top.
+    void rewrite(const std::function<void(int row, std::span<Bgra> pixels)>& write);
     PixelBuffer read() const;
     /// Whether stretching mixes neighbouring pixels. A new texture repeats them.
     void setSmooth(bool isSmooth);

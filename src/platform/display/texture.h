@@ -30,6 +30,10 @@ private:
     bool isWhollyOpaque() const { return translucentBits_.empty(); }
     /// Whether the region can be copied without blending.
     bool isOpaque(const PixelRect& region);
+    /// The least part of the region outside which every texel is wholly transparent; empty when all of it is.
+    PixelRect visiblePart(const PixelRect& region);
+    /// The largest opaque rectangle within the region; empty when there is none.
+    PixelRect opaqueCore(const PixelRect& region);
     /// The picture, grey or not, with its sides halved that many times. Each is made when first asked for.
     DeviceTexture& variant(bool isGrey, int halvings);
     /// How much each pixel lets through when the picture serves as a mask, in the order of the largest variant.
@@ -41,6 +45,8 @@ private:
     std::map<std::pair<bool, int>, std::unique_ptr<DeviceTexture>> variants_;
     std::vector<std::uint8_t> translucentBits_;
     std::unordered_map<std::uint64_t, bool> opaqueRegions_;
+    std::vector<std::uint8_t> clearBits_;  ///< Of the wholly transparent texels; empty when the picture is opaque.
+    std::unordered_map<std::uint64_t, PixelRect> visibleParts_, opaqueCores_;
     std::vector<std::uint8_t> coverage_;
 };
 using TexturePtr = std::shared_ptr<Texture>;

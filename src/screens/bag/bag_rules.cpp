@@ -4,8 +4,6 @@
 #include <cmath>
 #include <span>
 
-#include <fmt/format.h>
-
 #include "game/constants.h"
 #include "game/items/bag.h"
 
@@ -32,10 +30,6 @@ bool matchesFilter(const ItemRecord& item, std::string_view filter) {
     return false;
 }
 
-std::string bagSortText(const ItemRecord& base) {
-    return fmt::format("{:>2}{}{}{}{}", base.level_require, base.category, base.style, base.genre, base.quality);
-}
-
 int salePrice(const ItemRecord& item) {
     return static_cast<int>(std::floor(ITEM_SELL_PERCENT * item.price));
 }
@@ -46,13 +40,6 @@ bool canSell(const ItemRecord& item) {
 
 bool canDiscard(const ItemRecord& item) {
     return item.removeable && salePrice(item) <= 0;
-}
-
-std::string bagRowText(const ItemRecord& item, const std::string& name, int amount) {
-    std::string text = item.level_require > 0 ? fmt::format("[{}]", item.level_require) : "";
-    text += name;
-    if (amount > 1) text += fmt::format(" x{}", amount);
-    return text;
 }
 
 std::optional<ItemKey> takeOneUnit(Bag& bag, const ItemKey& key) {

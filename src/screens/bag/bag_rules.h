@@ -19,18 +19,11 @@ inline constexpr std::array<std::string_view, 6> BAG_FILTERS = {"all",      "equ
 /// Whether an item belongs under the tab of that word.
 bool matchesFilter(const ItemRecord& item, std::string_view filter);
 
-/// The text by which the bag is ordered: the level asked for, right-aligned in two places, then category, style, genre
-/// and quality, so that level 5 comes before level 12.
-std::string bagSortText(const ItemRecord& base);
-
 /// What one unit fetches: a share of the price, rounded down.
 int salePrice(const ItemRecord& item);
 /// Only what is removeable leaves the bag: sold when it fetches something, else discarded.
 bool canSell(const ItemRecord& item);
 bool canDiscard(const ItemRecord& item);
-
-/// "[level] name xN", the level and the amount only where they say something.
-std::string bagRowText(const ItemRecord& item, const std::string& name, int amount);
 
 /// Takes one unit of the key, a bound copy first, and answers which entry's key it was taken from; nothing when the
 /// bag gave nothing up.

@@ -2,7 +2,9 @@
 
 #include "common/mgr_audio.h"
 #include "common/text_utils.h"
+#include "game/items/bag_order.h"
 #include "game/mgr_game.h"
+#include "game/ui/item_rows.h"
 #include "platform/timers.h"
 #include "screens/bag/bag_rules.h"
 #include "screens/hub/hero_slot.h"
@@ -11,6 +13,8 @@ namespace gm {
 namespace {
 
 constexpr double ROW_HEIGHT = 56;
+/// The bag shows every mark: what a hero may wear depends on its level.
+constexpr ItemRowMarks BAG_ROW_MARKS{.level = true};
 constexpr double USE_SHOWN_TIME = 2000;
 constexpr std::string_view TAB_PREFIX = "pc";
 
@@ -80,18 +84,9 @@ void PopBag::update(std::string_view filter) {
     app.mgr_game.updateHud(tui().node("layerHud"));
 }
 
-/// In place in the save, once for each opening. The texts are made once, as looking up an unknown item asks the
-/// server every time.
+/// In place in the save, once for each opening.
 void PopBag::sortOnce() {
-    if (std::exchange(bagSorted_, true)) return;
-    GameManager& game = app.mgr_game;
-    std::map<std::string, std::string> texts;
-    for (const BagEntry& entry : game.bagEntries()) {
-        const std::string base = entry.id.baseId();
-        if (!texts.contains(base)) texts[base] = bagSortText(*game.getItemData(ItemKey(base)));
-    }
-    game.sortBag(
-        [&texts](const BagEntry& a, const BagEntry& b) { return texts.at(a.id.baseId()) < texts.at(b.id.baseId()); });
+    if (!std::exchange(bagSorted_, true)) sortBagForLists(app.mgr_game, app.mgr_game);
 }
 
 void PopBag::listFrom(std::vector<BagEntry> entries) {
@@ -126,12 +121,7 @@ TuiPtr PopBag::newRow(const BagRow& row, const TuiListener& listener) {
     const ItemRecord& item = *row.bagItemData;
     const TuiPtr layout =
         loadRow(item.bag_use ? "item_bag_usabled_item.tui" : "item_bag_item.tui", listener, *list_, ROW_HEIGHT);
-    TuiObject& icons = layout->node("layerIcon");
-    if (item.isBound) icons.insert(app.mgr_game.newItemSprite("icon_bound"));
-    icons.insert(app.mgr_game.newItemSprite(item.icon));
-    TuiLabel& label = layout->label("lblText");
-    label.setText(bagRowText(item, app.mgr_game.getItemName(row.id), row.amount));
-    label.setColor(itemQualityColor(item.quality));
+    showItemRow(app.mgr_game, *layout, row.id, item, row.amount, BAG_ROW_MARKS);
     if (item.bag_use) return layout;
     layout->label("lblPrice").setText(std::to_string(salePrice(item)));
     layout->node("btnSell").isVisible = canSell(item);
@@ -185,7 +175,7 @@ void PopBag::countDown(int pressed, const ItemKey& taken) {
     BagRow& row = list_->item(index);
     if (--row.amount <= 0) return list_->removeItem(index);
     list_->row(index).label("lblText").setText(
-        bagRowText(*row.bagItemData, app.mgr_game.getItemName(row.id), row.amount));
+        itemRowText(*row.bagItemData, app.mgr_game.getItemName(row.id), row.amount, BAG_ROW_MARKS));
 }
 
 void PopBag::showDetail(const ItemKey& key) {
@@ -257,6 +247,7 @@ void PopBag::useOn(int slot) {
         gained = applyBagUse(saved, *item, game.careerData.find(saved.career));
         level = saved.level;
     });
+    if (gained > 0) app.mgr_audio.playSound("levelup");
     for (int step = gained - 1; step >= 0; --step) {
         game.setRecruitLevel(hero->career, level - step);
         game.showtip("tip.role_upgraded", {game.getRoleName(*hero)});

@@ -1,7 +1,6 @@
 #include "screens/front/pop_award.h"
 
-#include <cmath>
-
+#include "base/number.h"
 #include "common/ui/ui_label.h"
 #include "game/constants.h"
 #include "game/mgr_game.h"
@@ -10,7 +9,7 @@ namespace gm {
 namespace {
 
 int units(double amount) {
-    return static_cast<int>(std::floor(amount + 0.5));
+    return toInt(roundHalfUp(amount));
 }
 
 }  // namespace

@@ -27,8 +27,6 @@ public:
     void enterMain();
     void login() { enterMain(); }
 
-    const TitleSky& sky() const { return *sky_; }
-
 private:
     void onPress(std::string_view id, TuiObject& node) override;
 

@@ -46,8 +46,8 @@ protected:
                     "level_require": 4, "properties": "phy_dmg_max:4", "icon": "item_helm_1"})");
     }
 
-    ItemDetailList& list(ItemDetailOptions options = {}) {
-        list_ = std::make_unique<ItemDetailList>(app(), emptyScene(), Size{292, 300}, TuiListener{}, options);
+    ItemDetailList& list(ItemDetailOptions options = {}, Size size = {292, 300}) {
+        list_ = std::make_unique<ItemDetailList>(app(), emptyScene(), size, TuiListener{}, options);
         return *list_;
     }
     /// The cells of each line, by style.
@@ -118,6 +118,24 @@ TEST_F(ItemDetailListTest, ShortRowsOfOneStyleShareALine) {
     details.showDetail(ItemKey("test_cap"));
     EXPECT_EQ(details.rows().size(), 4);
     EXPECT_EQ(lines().size(), 4);
+}
+
+TEST_F(ItemDetailListTest, AtTheFootOfAShortViewALineShowsWhollyOrByMoreThanASliver) {
+    // The smallest text there is, with its margin.
+    constexpr double SLIVER = 12;
+    for (double height = 40; height <= 200; height += 1) {
+        list({}, {292, height}).showDetail(ItemKey("test_blade"));
+        wait(50);
+        const Box view = list_->view().scrollView().contentBounds();
+        for (int line = 1; line <= list_->view().count(); ++line) {
+            for (const NodePtr& cell : list_->view().row(line).children()) {
+                const Box box = cell->contentBounds();
+                const double shown = std::max(0.0, std::min(box.bottom(), view.bottom()) - std::max(box.y, view.y));
+                EXPECT_TRUE(shown <= 0 || shown >= std::min(SLIVER, box.height))
+                    << "a view of " << height << ": line " << line << " shows " << shown << " of " << box.height;
+            }
+        }
+    }
 }
 
 TEST_F(ItemDetailListTest, APictureIsDrawnOnlyFromInsideTheResources) {

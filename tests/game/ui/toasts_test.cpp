@@ -4,6 +4,8 @@
 #include "drive/node_query.h"
 #include "game/mgr_game.h"
 #include "game/ui/navigation.h"
+#include "platform/controls/push_button.h"
+#include "platform/display/display.h"
 #include "platform/scenes.h"
 #include "support/game_test.h"
 
@@ -86,7 +88,28 @@ TEST_F(ToastsTest, AnItemToastSaysWhatWasGainedOrLost) {
     }
 }
 
-TEST(ToastsOverScreens, LeaveTheTitleAndTheCloseButtonOfTheScreenOnTopInView) {
+/// The buttons of the screen that a finger reaches now, and its titles.
+std::vector<std::pair<std::string, Box>> keptOf(Driver& test, const NodePtr& node) {
+    std::vector<std::pair<std::string, Box>> kept;
+    if (!node->isVisible) return kept;
+    const bool isTitle = std::string_view(node->id).find("Title") != std::string_view::npos;
+    if (isTitle || node->id == "pnlHeader") kept.emplace_back(node->id, node->contentBounds());
+    if (dynamic_cast<const PushButton*>(node.get())) {
+        // A layout's button wraps a control without a name of its own.
+        const std::string name = node->id.empty() && node->parent() ? node->parent()->id : node->id;
+        if (isReachedAt(test.app().display, node, node->contentBounds().centre()))
+            kept.emplace_back(name, node->contentBounds());
+        return kept;
+    }
+    if (const Group* group = node->asGroup()) {
+        for (const NodePtr& child : group->children()) {
+            for (auto& each : keptOf(test, child)) kept.push_back(std::move(each));
+        }
+    }
+    return kept;
+}
+
+TEST(ToastsOverScreens, HideNoTitleAndNoButtonWithinReachOfTheScreenOnTop) {
     for (const Size size : {Size{360, 640}, Size{360, 720}, Size{360, 540}, Size{468, 624}}) {
         for (const char* overlay : {"pop_bag", "pop_settings", "pop_quest", ""}) {
             Driver test(LaunchOptions{.pixelSize = size});
@@ -97,16 +120,17 @@ TEST(ToastsOverScreens, LeaveTheTitleAndTheCloseButtonOfTheScreenOnTopInView) {
                 openOverlay(test.app(), overlay);
                 test.untilOverlay(overlay);
             }
+            test.wait(1000);
+            const Scene* top = *overlay ? test.app().scenes.currentOverlay() : test.app().scenes.currentScene();
+            const auto kept = keptOf(test, top->view().shared_from_this());
+            ASSERT_FALSE(kept.empty()) << overlay;
             test.app().mgr_game.showtip("tip.no_enough_coin");
             test.wait(400);
             const Box toast = test.node("pnlTip")->contentBounds();
             EXPECT_GE(toast.y, 0) << size.height << overlay;
-            const Scene* top = *overlay ? test.app().scenes.currentOverlay() : test.app().scenes.currentScene();
-            for (const char* kept : {"pnlHeader", "pnlTitle", "lblTitle", "btnClose"}) {
-                for (const NodePtr& node : findNodes(std::vector<NodePtr>{top->view().shared_from_this()}, kept)) {
-                    EXPECT_TRUE(overlapOf(toast, node->contentBounds()).isEmpty())
-                        << size.width << "x" << size.height << " " << overlay << " " << kept;
-                }
+            for (const auto& [id, box] : kept) {
+                EXPECT_TRUE(overlapOf(toast, box).isEmpty())
+                    << size.width << "x" << size.height << " " << overlay << " " << id;
             }
         }
     }

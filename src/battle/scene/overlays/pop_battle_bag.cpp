@@ -2,12 +2,12 @@
 
 #include "common/ui/ui_label.h"
 #include "game/mgr_game.h"
+#include "game/ui/item_rows.h"
 
 namespace gm {
 namespace {
 
 constexpr double ROW_HEIGHT = 48;
-constexpr std::string_view BOUND_ICON = "icon_bound";
 
 }  // namespace
 
@@ -72,12 +72,7 @@ void PopBattleBag::addRows(std::size_t first) {
 
 TuiPtr PopBattleBag::newRow(const Row& row, const TuiListener& listener) {
     const TuiPtr layout = loadRow("item_battle_bag_item.tui", listener, *list_, ROW_HEIGHT);
-    TuiObject& icons = layout->node("layerIcon");
-    if (row.bagItemData->isBound) icons.insert(app.mgr_game.newItemSprite(BOUND_ICON));
-    icons.insert(app.mgr_game.newItemSprite(row.bagItemData->icon));
-    TuiLabel& text = layout->label("lblText");
-    text.setText(app.mgr_game.getItemName(row.id) + (row.amount > 1 ? " x" + std::to_string(row.amount) : ""));
-    text.setColor(itemQualityColor(row.bagItemData->quality));
+    showItemRow(app.mgr_game, *layout, row.id, *row.bagItemData, row.amount, {});
     return layout;
 }
 

@@ -181,6 +181,7 @@ void PopBattleEnd::finishBars() {
 
 void PopBattleEnd::levelUp(Slot& slot, int level) {
     slot.node->node("lblLevelUp").isVisible = true;
+    app.mgr_audio.playSound("levelup");
     slot.node->label("lblLevel").setTextParams({level});
 }
 

@@ -1,4 +1,4 @@
-// Small operations on lists. Shuffling is Random's.
+// Small operations on lists, the general list utilities that the screens do not use. Shuffling is Random's.
 #pragma once
 
 #include <algorithm>
