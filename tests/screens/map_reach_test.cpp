@@ -1,4 +1,5 @@
-// Every point the party may walk to can be tapped where the map comes to rest, on every region and screen size.
+// Every point the party may walk to, and every button of the map, can be tapped where the map comes to rest, on every
+// region and screen size.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -37,6 +38,39 @@ TEST(MapReachTest, EveryNeighbourOfEveryPointCanBeTappedAtEverySize) {
         EXPECT_GT(pairs, 0);
         EXPECT_TRUE(covered.empty()) << fmt::format("at {}x{}, {} of {} neighbours out of reach: {}", size.width,
                                                     size.height, covered.size(), pairs, fmt::join(covered, " "));
+    }
+}
+
+/// Whether two boxes share more than an edge.
+bool overlap(const Box& a, const Box& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+TEST(MapReachTest, TheButtonsOfTheMapNeitherOverlapNorHideAtAnySize) {
+    const Size sizes[] = {{360, 640}, {360, 720}, {360, 540}, {468, 624}};
+    for (const Size size : sizes) {
+        Driver driver(LaunchOptions{.pixelSize = size});
+        driver.app().mgr_quest.accept(TUTORIAL_QUEST);
+        driver.app().mgr_quest.finish(TUTORIAL_QUEST);
+        gotoScene(driver.app(), "scn_map");
+        driver.untilScene("scn_map");
+        driver.wait(1500);
+        std::vector<std::pair<std::string, Box>> shown;
+        std::vector<std::string> faults;
+        for (const char* button : {"btnMenuExtend", "btnCoinshop", "btnPortalGate", "btnEvents", "btnMarket",
+                                   "btnMsgBoard", "btnTavern", "btnGo"}) {
+            if (!driver.isShown(button)) continue;
+            // The tavern button stays shut while the party stands at the tavern.
+            if (driver.isEnabled(button) && !driver.canTap(button))
+                faults.push_back(std::string(button) + " out of reach");
+            const Box bounds = driver.node(button)->contentBounds();
+            for (const auto& [other, otherBounds] : shown) {
+                if (overlap(bounds, otherBounds)) faults.push_back(std::string(button) + " over " + other);
+            }
+            shown.emplace_back(button, bounds);
+        }
+        EXPECT_TRUE(driver.isShown("btnMenuExtend"));
+        EXPECT_TRUE(faults.empty()) << fmt::format("at {}x{}: {}", size.width, size.height, fmt::join(faults, ", "));
     }
 }
 

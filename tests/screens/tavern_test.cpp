@@ -1,4 +1,5 @@
-// The tavern: where it puts the party, who sits down, the squad it breaks up and the prompt it shows once.
+// The tavern: where it puts the party, who sits down, the squad it breaks up, the prompt it shows once, and the
+// people standing in front of the counter.
 #include "hub_test.h"
 #include "screens/tavern/scn_tavern.h"
 
@@ -48,6 +49,31 @@ TEST_F(TavernTest, AsksForARatingOnceWhenTheWolvesAreDealtWith) {
     enter("scn_tavern");
     wait(500);
     EXPECT_FALSE(isShown("lblMsg"));
+}
+
+TEST_F(TavernTest, WhoeverStandsInFrontOfTheCounterIsDrawnInFrontOfIt) {
+    // With the lesson done, the people in front of the counter have work to offer, and their marks rise over it.
+    finishQuest("learn_battle_array");
+    for (const char* tavern : {"pt1", "pt11", "pt23", "pt33"}) {
+        game().setPosition(tavern);
+        enter("scn_tavern");
+        const NodePtr counter = findAll("sprCounter").at(0);
+        const Group* room = counter->parent();
+        const auto drawnAt = [&](const Node* node) {
+            return std::ranges::find_if(room->children(), [&](const NodePtr& child) { return child.get() == node; }) -
+                   room->children().begin();
+        };
+        const Box front = counter->contentBounds();
+        int standing = 0;
+        for (const NodePtr& feet : findAll("pos")) {
+            const Node* person = feet.get();
+            while (person->parent() && person->parent() != room) person = person->parent();
+            if (person->parent() != room || feet->contentBounds().y <= front.y + front.height) continue;
+            ++standing;
+            EXPECT_GT(drawnAt(person), drawnAt(counter.get())) << tavern << " " << person->id;
+        }
+        EXPECT_GT(standing, 0) << tavern;
+    }
 }
 
 }  // namespace

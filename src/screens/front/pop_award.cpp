@@ -37,13 +37,14 @@ void AwardOverlay::grant() {
     if (const std::optional<double> coins = award_.find(COIN_ITEM)) {
         list_->add({ItemKey(COIN_ITEM), units(*coins)});
         game.addCoin(units(*coins));
-        updateHubScene(app);
     }
     for (const auto& [key, amount] : award_) {
         if (key == COIN_ITEM) continue;
         list_->add({ItemKey(key), units(amount)});
         grantItem(ItemKey(key), units(amount));
     }
+    // The hub's coin bar also counts emblems and gems, so it is told once everything has arrived.
+    updateHubScene(app);
     // Coins ask for no save of their own, and the items' requests may fall within one second of each other.
     game.save();
 }

@@ -1,3 +1,4 @@
+#include "common/mgr_lang.h"
 #include "common/ui/ui_talk.h"
 #include "common/ui/ui_test.h"
 #include "game/mgr_game.h"
@@ -211,6 +212,23 @@ TEST_F(NpcTest, PaysOutAQuestOnlyOnce) {
     step(60);
     manager->refresh();
     EXPECT_EQ(game.getItemAmount("iron"), iron + 1);
+}
+
+TEST_F(NpcTest, TheChandlerCallsAStrangerOverAndRemindsTheCompanyHeHired) {
+    const struct {
+        bool isAccepted;
+        std::string_view line;
+    } cases[] = {
+        {false, "talk.tallow.greet"},
+        {true, "talk.learn_battle_array.remind"},
+    };
+    for (const auto& test : cases) {
+        quests.reset("learn_battle_array");
+        if (test.isAccepted) quests.accept("learn_battle_array");
+        place({"tallow"});
+        step(120);
+        EXPECT_EQ(npc("tallow").bubble().currentText(), app().mgr_lang.getString(test.line)) << test.line;
+    }
 }
 
 TEST_F(NpcTest, TalksAndWaitsForATouch) {

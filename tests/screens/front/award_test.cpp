@@ -41,15 +41,18 @@ protected:
     }
 };
 
-TEST_F(AwardTest, CoinsComeFirstAndTheTavernIsToldThenEachItemInTurn) {
+TEST_F(AwardTest, CoinsComeFirstAndTheTavernIsToldOnceEverythingHasArrived) {
     gotoScene(app(), "scn_tavern");
     untilScene("scn_tavern");
     const double coins = game().getCoin();
-    award({{"herb", 2}, {"coin", 50}});
+    const int emblems = game().getItemAmount("emblem");
+    award({{"herb", 2}, {"emblem", 4}, {"coin", 50}});
     EXPECT_EQ(game().getCoin(), coins + 50);
     EXPECT_EQ(arrivals.back().updates, 1);
+    EXPECT_EQ(arrivals.back().emblemsAtUpdate, emblems + 4) << "the coin bar counts the new emblems too";
     EXPECT_EQ(held("herb"), 2);
-    EXPECT_THAT(rows(), ElementsAre(game().getItemName("coin"), game().getItemName("herb")));
+    EXPECT_THAT(rows(),
+                ElementsAre(game().getItemName("coin"), game().getItemName("herb"), game().getItemName("emblem")));
     tap("btnOK");
     untilOverlay("");
     EXPECT_EQ(held("herb"), 2) << "closing gives nothing more";

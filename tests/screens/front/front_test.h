@@ -13,6 +13,7 @@ namespace gm {
 struct Arrival {
     std::string scene, position;
     int updates = 0;
+    int emblemsAtUpdate = 0;  ///< The emblems held when the last update came, as the coin bar would show them.
 };
 
 /// Remembers the position that it was built at, as the tavern reads it, and each update that an overlay asks for.
@@ -22,7 +23,10 @@ public:
         : Screen(app), name_(std::move(name)), arrivals_(arrivals) {}
 
     void create() override { arrivals_.push_back({name_, app.mgr_game.position()}); }
-    void update() override { ++arrivals_.back().updates; }
+    void update() override {
+        ++arrivals_.back().updates;
+        arrivals_.back().emblemsAtUpdate = app.mgr_game.getItemAmount("emblem");
+    }
 
 private:
     std::string name_;
