@@ -1,7 +1,6 @@
 #include "soak/screen.h"
 
 #include "drive/driver.h"
-#include "drive/node_query.h"
 #include "platform/controls/push_button.h"
 #include "platform/display/bitmap_text.h"
 #include "platform/display/display.h"
@@ -17,7 +16,6 @@ void fold(std::uint64_t& hash, std::string_view text) {
 }
 
 struct Walk {
-    Driver& driver;
     const std::string& errorPrefix;
     SoakScreen screen;
 
@@ -32,10 +30,7 @@ struct Walk {
         }
         if (const auto* button = dynamic_cast<const PushButton*>(node.get())) {
             const Box box = node->contentBounds();
-            if (button->isEnabled() && box.width > 0 && box.height > 0 &&
-                isReachedAt(driver.app().display, node, box.centre())) {
-                screen.buttons.push_back(box);
-            }
+            if (button->isEnabled() && box.width > 0 && box.height > 0) screen.buttons.push_back(node);
         }
         if (const Group* group = node->asGroup()) {
             for (const NodePtr& child : group->children()) visit(child);
@@ -46,7 +41,7 @@ struct Walk {
 }  // namespace
 
 SoakScreen readScreen(Driver& driver, const std::string& errorPrefix) {
-    Walk walk{driver, errorPrefix, {}};
+    Walk walk{errorPrefix, {}};
     walk.screen.look = 0xcbf29ce484222325ULL;
     const SceneManager& scenes = driver.app().scenes;
     fold(walk.screen.look, scenes.sceneName());

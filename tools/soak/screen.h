@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/display/geometry.h"
+#include "platform/display/node.h"
 
 namespace gm {
 
 class Driver;
 
 struct SoakScreen {
-    /// The bounds of the visible, enabled buttons that a touch at their middle would reach.
-    std::vector<Box> buttons;
+    /// The visible, enabled buttons, whether or not something covers them.
+    std::vector<NodePtr> buttons;
     /// Scene and overlay names and the ids of every visible node, folded into one number: equal numbers, equal screens
     /// as far as a player can tell which way is out.
     std::uint64_t look = 0;

@@ -11,6 +11,7 @@
 #include "common/mgr_lang.h"
 #include "common/mgr_settings.h"
 #include "drive/driver.h"
+#include "drive/node_query.h"
 #include "drive/scratch_folder.h"
 #include "platform/display/display.h"
 #include "platform/keyboard.h"
@@ -76,12 +77,12 @@ public:
         } else if (draw < 700) {
             driver_.tap(anywhere());
         } else if (draw < 820) {
-            driver_.drag(anywhere(), anywhere(), pick(16, 900));
+            driver_.drag(anywhere(), anywhere(), pick(16, 500));
         } else if (draw < 900) {
             doublePress(before);
         } else if (draw < 960) {
             typeSomething(before);
-        } else if (draw < 996) {
+        } else if (draw < 998) {
             suspendAndResume();
         } else {
             restart();
@@ -105,12 +106,19 @@ private:
         return {within(0, size.width), within(0, size.height)};
     }
 
+    /// A place on a button that a touch would reach, else anywhere. Whether it is reached is asked of a few buttons
+    /// picked at random rather than of all, which would cost more than the touch.
     Point onButton(const SoakScreen& screen) {
-        if (screen.buttons.empty()) return anywhere();
-        const Box& box = screen.buttons[pick(0, static_cast<int>(screen.buttons.size()) - 1)];
-        // Mostly near the middle, sometimes at the very edge.
-        const double margin = pick(0, 3) == 0 ? 0 : 0.25;
-        return {box.x + box.width * within(margin, 1 - margin), box.y + box.height * within(margin, 1 - margin)};
+        constexpr int TRIES = 6;
+        for (int tries = 0; tries < TRIES && !screen.buttons.empty(); ++tries) {
+            const NodePtr& button = screen.buttons[pick(0, static_cast<int>(screen.buttons.size()) - 1)];
+            const Box box = button->contentBounds();
+            if (!isReachedAt(driver_.app().display, button, box.centre())) continue;
+            // Mostly near the middle, sometimes at the very edge.
+            const double margin = pick(0, 3) == 0 ? 0 : 0.25;
+            return {box.x + box.width * within(margin, 1 - margin), box.y + box.height * within(margin, 1 - margin)};
+        }
+        return anywhere();
     }
 
     void tapButton(const SoakScreen& screen) { driver_.tap(onButton(screen)); }
@@ -167,7 +175,7 @@ private:
     /// Lets animations run: mostly a few frames, sometimes seconds, and always to the end of a change of scene.
     void settle() {
         const int draw = pick(0, 99);
-        driver_.step(draw < 70 ? pick(0, 8) : draw < 95 ? pick(9, 60) : pick(61, 300));
+        driver_.step(draw < 80 ? pick(0, 4) : draw < 98 ? pick(5, 40) : pick(41, 300));
         const SceneManager& scenes = driver_.app().scenes;
         driver_.until(
             "the change of scene to end", [&] { return !scenes.isChanging(); }, 60'000);
