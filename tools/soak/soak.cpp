@@ -70,7 +70,7 @@ public:
 
     /// One step; a fault throws.
     void step() {
-        const SoakScreen before = readScreen(driver_, "");
+        SoakScreen before = readScreen(driver_, "");
         const int draw = pick(0, 999);
         if (draw < 560) {
             tapButton(before);
@@ -85,6 +85,7 @@ public:
         } else if (draw < 998) {
             suspendAndResume();
         } else {
+            before.buttons.clear();  // Nodes of the game that goes.
             restart();
         }
         settle();
