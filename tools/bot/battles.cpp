@@ -94,8 +94,6 @@ bool Bot::playBattle() {
     while (scenes.overlayName() != "pop_battle_end") {
         const double elapsed = (driver_.clock().epochSeconds() - start) * 1000;
         if (elapsed > MOST_BATTLE_TIME) fail("the battle at {} never ends", here_);
-        // An endless battle is left once it has given what the quests ask of it.
-        const bool isLong = elapsed > LONG_BATTLE_TIME || waves >= ENDLESS_WAVES;
         BattleScene* scene = battleScene(driver_);
         if (!scene) fail("the battle went away without a result");
         if (!scenes.overlayName().empty() && !scenes.isChanging()) {
@@ -120,13 +118,18 @@ bool Bot::playBattle() {
             heroesAtStart = strengthOf(scene->field(), Side::Player);
             foesAtStart = strengthOf(scene->field(), Side::Enemy);
         }
-        if (heroesAtStart && !hasRetreated && (isLong || isLosing(*heroesAtStart, *foesAtStart))) {
+        // An endless battle is left once it has given what the quests ask of it, and a long one that the heroes are
+        // not winning is given up; one they are winning is seen out a while longer.
+        const bool isDragging =
+            heroesAtStart && (waves >= ENDLESS_WAVES || elapsed > 2 * LONG_BATTLE_TIME ||
+                              (elapsed > LONG_BATTLE_TIME && !isWinning(*heroesAtStart, *foesAtStart)));
+        if (heroesAtStart && !hasRetreated && (isDragging || isLosing(*heroesAtStart, *foesAtStart))) {
             // Auto battle leaves no way out: it is switched off, and the way out waits for a hero's turn.
             if (driver_.canTap("btnAutoOff")) driver_.tap("btnAutoOff");
             if (driver_.canTap("btnRetreat")) {
                 const Strength foes = strengthOf(scene->field(), Side::Enemy);
-                note("retreat from {} in round {}, foes keeping {:.0f}%", here_, roundShown(),
-                     100 * foes.health / std::max(1.0, foesAtStart->health));
+                note("retreat from {} in round {}, foes keeping {:.0f}%{}", here_, roundShown(),
+                     100 * foes.health / std::max(1.0, foesAtStart->health), isDragging ? ", too long" : "");
                 hasRetreated = true;
                 driver_.tap("btnRetreat");
                 for (int frame = 0; frame < QUESTION_FRAMES && !driver_.canTap("btnOk"); ++frame) driver_.step();
@@ -185,6 +188,13 @@ bool Bot::isLosing(const Strength& heroesAtStart, const Strength& foesAtStart) {
     const double heroesLeft = heroes.health / std::max(1.0, heroesAtStart.health);
     return foesLeft > MOSTLY_HEALTHY || (heroes.standing * 2 <= heroesAtStart.standing && foesLeft > HALF) ||
            heroesLeft < foesLeft * HALF;
+}
+
+/// The foes keep a smaller share of their health than the heroes keep of theirs.
+bool Bot::isWinning(const Strength& heroesAtStart, const Strength& foesAtStart) {
+    BattleField& field = battleField(driver_);
+    const Strength heroes = strengthOf(field, Side::Player), foes = strengthOf(field, Side::Enemy);
+    return foes.health / std::max(1.0, foesAtStart.health) < heroes.health / std::max(1.0, heroesAtStart.health);
 }
 
 void Bot::playTurnByTouch() {

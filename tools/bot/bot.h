@@ -117,6 +117,7 @@ private:
     bool playBattle();
     void playTurnByTouch();
     bool isLosing(const Strength& heroesAtStart, const Strength& foesAtStart);
+    bool isWinning(const Strength& heroesAtStart, const Strength& foesAtStart);
     bool settle(const std::function<bool()>& isDone);
     void tapCell(Cell cell);
     bool tapSkill(const std::string& skillId);

@@ -189,18 +189,22 @@ bool Bot::hireCheapest() {
     return false;
 }
 
-/// The cheapest of the candidates shown, when the purse allows it; the overlay closes once one is hired.
+/// A fallen hero of the career comes back with the gear that they fell in, so one is brought back while the purse
+/// keeps its reserve after it; else the cheapest of the candidates shown, when the purse allows it. The overlay closes
+/// once one is hired.
 bool Bot::hireCandidate(const std::string& career) {
     constexpr int CANDIDATES = 3;
-    std::optional<int> cheapest;
-    int cheapestPrice = 0;
+    std::optional<int> cheapest, fallen;
+    int cheapestPrice = 0, fallenPrice = 0;
     for (int tile = 1; tile <= CANDIDATES; ++tile) {
         const std::string prefix = fmt::format("layerHero{}/", tile);
         if (!driver_.canTap(prefix + "btnSelect")) continue;
         const int price = driver_.isShown(prefix + "lblFree") ? 0 : wholeNumber(driver_.text(prefix + "lblPrice"));
         if (!cheapest || price < cheapestPrice) cheapest = tile, cheapestPrice = price;
+        if (driver_.isShown(prefix + "lblBeat") && (!fallen || price < fallenPrice)) fallen = tile, fallenPrice = price;
     }
     const int coins = coinsShown();
+    if (fallen && coins - fallenPrice >= reserve()) cheapest = fallen, cheapestPrice = fallenPrice;
     if (!cheapest || cheapestPrice > coins) {
         note("{} not hired: {} coins", career, coins);
         return false;
@@ -212,7 +216,7 @@ bool Bot::hireCandidate(const std::string& career) {
         dismissBoxes();
         return false;
     }
-    note("hire {} for {}", career, cheapestPrice);
+    note("hire {}{} for {}", career, cheapest == fallen ? " (fallen)" : "", cheapestPrice);
     ++tally_.heroesHired;
     tally_.coinsSpent += std::max(0, coins - coinsShown());
     driver_.untilOverlay("");
