@@ -12,6 +12,8 @@ namespace {
 
 constexpr Color YELLOW{1, 1, 0}, WHITE{1, 1, 1};
 constexpr Color PARRY_BLUE{0.3, 0.3, 0.8}, MISS_GREEN{0.3, 0.8, 0.3};
+/// A blow turned aside rings on the parrying arm or shield.
+constexpr std::string_view PARRY_SOUND = "block";
 
 }  // namespace
 
@@ -38,6 +40,7 @@ void BattleUnit::dealSkill(const Hit& hit) {
     if (outcome.weakness) throwLabel(text("caption.label_weakness"), YELLOW, striker.dir);
     if (outcome.parry) {
         throwLabel(text("caption.label_parry"), PARRY_BLUE, dir);
+        playSound(PARRY_SOUND);
         if (isAvailabled()) runBuffHooks(&BuffRecord::after_parry_script, {.from = hit.from});
     }
     if (outcome.dodge && !outcome.parry) throwLabel(text("caption.label_missed"), MISS_GREEN, dir);
