@@ -16,6 +16,8 @@ using TuiPtr = std::shared_ptr<TuiObject>;
 
 /// What a touch on a selectable cell does.
 enum class TouchStyle { Focus, Aim };
+/// How far the camera goes to bring cells into view: the least way, or until they stand in the middle.
+enum class CameraMove { Least, Centre };
 
 /// The sum of its parts, each of which documents its own operations. Its host drives rounds and turns; removing the
 /// field from the display clears it.
@@ -73,10 +75,12 @@ public:
     /// Moves camera and cursor, and with the host's leave focuses the unit there. False before init.
     bool focusTo(Cell cell);
     void focusObj(const UnitPtr& unit);
-    /// Aims at the cell, and moves the camera there when any of it lies off the screen.
+    /// Aims at the cell, and brings it into view with the unit whose turn it is.
     void aim(Cell cell);
-    /// Moves the camera to the cell unless all of it is on the screen already.
-    void bringIntoView(Cell cell);
+    /// Moves the camera the least way that shows the cells of each list together with those of the lists before it,
+    /// as far as they fit between the bars. The first list that does not fit is centred as well as the ones before
+    /// it allow. Judged by where the camera is going, so that it may follow a move that has only begun.
+    void bringIntoView(const std::vector<std::vector<Cell>>& byPriority, CameraMove move = CameraMove::Least);
     void cancelAim() { aimPos_.reset(); }
     std::optional<Cell> aimPos() const { return aimPos_; }
     /// Cells to aim at are marked apart from cells to walk to.
@@ -122,6 +126,12 @@ private:
     void grant(const ItemKey& key, int amount, AwardTable& granted);
 
     void easeCamera();
+    /// Focuses the cell as focusTo does, but leaves the camera where it is.
+    void markFocus(Cell cell);
+    /// Where the camera is going: the field's position once it has eased there.
+    Point cameraGoal() const;
+    /// What the cells cover on the screen with the field at that position.
+    Box screenBoxOf(const std::vector<Cell>& cells, Point fieldAt) const;
     /// The part of the screen that the scene's bars leave open, in content units.
     Box openView() const;
     bool isFocusedUnitJumping() const;

@@ -47,6 +47,12 @@ void CellMarks::addSelect(Cell cell) {
     selections_.push_back(std::move(mark));
 }
 
+std::vector<Cell> CellMarks::selectedCells() const {
+    std::vector<Cell> cells;
+    for (const Mark& mark : selections_) cells.push_back(mark.cell);
+    return cells;
+}
+
 bool CellMarks::isSelect(Cell cell) const {
     return std::ranges::any_of(selections_, [&](const Mark& mark) { return mark.cell == cell; });
 }

@@ -27,6 +27,7 @@ public:
 
     void addSelect(Cell cell);
     bool isSelect(Cell cell) const;
+    std::vector<Cell> selectedCells() const;
     void clearSelection(const std::vector<Cell>& keep = {});
     /// Cells to aim at look apart from cells to walk to: this holds for the selections and those to come.
     void showSelectionsAsTargets(bool isAiming);

@@ -1,5 +1,6 @@
 // What the player sees of a battlefield beyond its ground: camera, focus, touches, spotlight, labels and speech.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "base/clock.h"
@@ -20,8 +21,6 @@ namespace {
 /// The share of the way to its target that the camera goes each frame, and the gap that it then jumps.
 constexpr double CAMERA_EASE = 0.15;
 constexpr double CAMERA_SNAP = 1;
-/// The bars of the battle scene, above and below the field, which hide what lies under them.
-constexpr std::string_view TOP_BAR = "pnlTopBar", BOTTOM_BAR = "pnlBottom";
 
 constexpr double SPOTLIGHT_ALPHA = 0.666;
 constexpr double SPOTLIGHT_HOLD = 1000;
@@ -37,6 +36,33 @@ constexpr double LABEL_OPAQUE_TIME = 800;
 constexpr double TALK_FONT_SIZE = 14;
 constexpr double TALK_WIDTH = 200;
 constexpr double TALK_DEFAULT_HEIGHT = 30;
+
+/// The bars and panels of the battle scene, above and below the field, which hide what lies under them.
+constexpr std::array<std::string_view, 4> TOP_PANELS = {"pnlTopBar", "pnlActionList", "pnlInner", "pnlPortrait"};
+constexpr std::string_view BOTTOM_BAR = "pnlBottom";
+
+/// The shift along one axis that shows each box inside the view together with the boxes before it. The first box
+/// that cannot be shown so is centred as far as the ones before it allow; when all can, the last one is centred or
+/// the camera moves the least, as asked.
+double shiftShowing(const std::vector<Box>& boxes, const Box& view, double Box::*start, double Box::*length,
+                    CameraMove move) {
+    const double viewFrom = view.*start, viewTo = view.*start + view.*length;
+    double least = -INFINITY, most = INFINITY, wanted = 0;
+    if (move == CameraMove::Centre && !boxes.empty()) {
+        const Box& last = boxes.back();
+        wanted = (viewFrom + viewTo) / 2 - (last.*start + last.*start + last.*length) / 2;
+    }
+    for (const Box& box : boxes) {
+        const double from = box.*start, to = box.*start + box.*length;
+        const double nextLeast = std::max(least, viewFrom - from), nextMost = std::min(most, viewTo - to);
+        if (nextLeast > nextMost) {
+            wanted = (viewFrom + viewTo) / 2 - (from + to) / 2;
+            break;
+        }
+        least = nextLeast, most = nextMost;
+    }
+    return std::clamp(wanted, least, most);
+}
 
 }  // namespace
 
@@ -66,6 +92,11 @@ void BattleField::easeCamera() {
 bool BattleField::focusTo(Cell cell) {
     if (!inited_) return false;
     cameraTo(cell);
+    markFocus(cell);
+    return true;
+}
+
+void BattleField::markFocus(Cell cell) {
     if (battleEvent(field_event::FocusTo{cell})) {
         if (const UnitPtr unit = getRoleByPos(cell)) {
             clearAllFocusedState();
@@ -76,28 +107,67 @@ bool BattleField::focusTo(Cell cell) {
     }
     parts_->cursor->moveTo(cellCentre(cell));
     parts_->cursor->isVisible = true;
-    return true;
 }
 
 void BattleField::focusObj(const UnitPtr& unit) {
     if (unit && contains(unit->pos)) focusTo(unit->pos);
 }
 
-void BattleField::bringIntoView(Cell cell) {
-    const Point centre = cellCentre(cell);
-    const Point from = localToContent({centre.x - bfd.itemWidth / 2, centre.y - bfd.itemHeight / 2});
-    const Point to = localToContent({centre.x + bfd.itemWidth / 2, centre.y + bfd.itemHeight / 2});
-    const Box onScreen{std::min(from.x, to.x), std::min(from.y, to.y), std::abs(to.x - from.x),
-                       std::abs(to.y - from.y)};
-    if (overlapOf(onScreen, openView()) != onScreen) cameraTo(cell);
+void BattleField::bringIntoView(const std::vector<std::vector<Cell>>& byPriority, CameraMove move) {
+    if (!inited_ || !parent()) return;
+    const Point goal = cameraGoal();
+    const Box view = openView();
+    std::vector<Box> boxes;  // Each list's cells with those of the lists before it.
+    std::vector<Cell> shown;
+    for (const std::vector<Cell>& cells : byPriority) {
+        shown.insert(shown.end(), cells.begin(), cells.end());
+        if (!shown.empty()) boxes.push_back(screenBoxOf(shown, goal));
+    }
+    const double shiftX = shiftShowing(boxes, view, &Box::x, &Box::width, move);
+    const double shiftY = shiftShowing(boxes, view, &Box::y, &Box::height, move);
+    if (shiftX == 0 && shiftY == 0) return;
+    // The shift is measured on the screen; the field moves in the coordinates of the layer that holds it.
+    const Point origin = parent()->localToContent(goal);
+    const Point moved = parent()->contentToLocal({origin.x + shiftX, origin.y + shiftY});
+    Parts& parts = *parts_;
+    if (shiftX != 0) parts.focusX = moved.x;
+    if (shiftY != 0) parts.focusY = moved.y;
+}
+
+Point BattleField::cameraGoal() const {
+    return {parts_->focusX.value_or(x), parts_->focusY.value_or(y)};
+}
+
+Box BattleField::screenBoxOf(const std::vector<Cell>& cells, Point fieldAt) const {
+    const auto onScreen = [&](Point local) {
+        return parent()->localToContent({fieldAt.x + local.x * xScale, fieldAt.y + local.y * yScale});
+    };
+    std::optional<Box> around;
+    for (const Cell cell : cells) {
+        const Point centre = cellCentre(cell);
+        const Point from = onScreen({centre.x - bfd.itemWidth / 2, centre.y - bfd.itemHeight / 2});
+        const Point to = onScreen({centre.x + bfd.itemWidth / 2, centre.y + bfd.itemHeight / 2});
+        const Box box{std::min(from.x, to.x), std::min(from.y, to.y), std::abs(to.x - from.x), std::abs(to.y - from.y)};
+        around = around ? boxAround(*around, box) : box;
+    }
+    return around.value_or(Box{});
 }
 
 Box BattleField::openView() const {
     const Size screen = app_.display.contentSize();
     double top = 0, bottom = screen.height;
     if (tuiScene_) {
-        if (const TuiPtr bar = tuiScene_->tui_all(TOP_BAR); bar && bar->isVisible) top = bar->contentBounds().bottom();
-        if (const TuiPtr bar = tuiScene_->tui_all(BOTTOM_BAR); bar && bar->isVisible) bottom = bar->contentBounds().y;
+        const auto isShown = [&](const Node& node) {
+            for (const Node* above = &node; above && above != tuiScene_.get(); above = above->parent()) {
+                if (!above->isVisible) return false;
+            }
+            return true;
+        };
+        for (const std::string_view name : TOP_PANELS) {
+            if (const TuiPtr panel = tuiScene_->tui_all(name); panel && isShown(*panel))
+                top = std::max(top, panel->contentBounds().bottom());
+        }
+        if (const TuiPtr bar = tuiScene_->tui_all(BOTTOM_BAR); bar && isShown(*bar)) bottom = bar->contentBounds().y;
     }
     return {0, top, screen.width, std::max(0.0, bottom - top)};
 }
@@ -106,7 +176,9 @@ void BattleField::aim(Cell cell) {
     if (isFocusedUnitJumping()) return;
     cancelAim();
     aimPos_ = cell;
-    bringIntoView(cell);
+    std::vector<std::vector<Cell>> shown{{cell}};
+    if (const UnitPtr actor = actingRole(); actor && contains(actor->pos)) shown.push_back({actor->pos});
+    bringIntoView(shown);
     if (!battleEvent(field_event::Aim{cell})) return;
     if (const UnitPtr unit = getRoleByPos(cell)) {
         battleEvent(field_event::RoleAimed{unit, cell});
@@ -130,7 +202,8 @@ void BattleField::onFieldTouch(const TouchEvent& touch) {
     const Cell cell = cellAt({touch.x, touch.y});
     if (isSelect(cell)) {
         if (touchStyle_ == TouchStyle::Focus) {
-            focusTo(cell);
+            // A cell to walk to lies on the screen already; the camera stays where the walker's reach shows.
+            markFocus(cell);
         } else {
             aim(cell);
         }

@@ -277,7 +277,8 @@ void BattleScene::onChooseSkillTarget(const field_event::ChooseSkillTarget& even
     layout.node("btnCancelMove").isVisible = false;
     layout.node("lblMoveHint").isVisible = false;
     layout.label("lblHint").setTextParams({app().mgr_lang.getString("skill." + actor->currentSkillId + ".name")});
-    // The nearest unit that the skill can be aimed at comes into view, should it stand off the screen.
+    // The nearest unit that the skill can be aimed at comes into view, should it stand off the screen, and with it
+    // the caster and the skill's reach as far as the screen holds them.
     const SkillRecord* skill = app().mgr_game.skillData.find(actor->currentSkillId);
     if (!skill) return;
     BattleField& field = *battleField_;
@@ -290,7 +291,11 @@ void BattleScene::onChooseSkillTarget(const field_event::ChooseSkillTarget& even
         if (!passesTargetRule(*skill, actor->style, unit->style)) continue;
         if (!nearest || distance(unit) < distance(nearest)) nearest = unit;
     }
-    if (nearest) field.bringIntoView(nearest->pos);
+    std::vector<std::vector<Cell>> shown;
+    if (nearest) shown.push_back({nearest->pos});
+    shown.push_back({actor->pos});
+    shown.push_back(field.selectedCells());
+    field.bringIntoView(shown, CameraMove::Centre);
 }
 
 void BattleScene::hideChoiceControls() {

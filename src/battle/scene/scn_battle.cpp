@@ -65,8 +65,9 @@ void BattleScene::show(ScenePhase phase) {
     if (isResourceName(bfd.bgm)) app.mgr_audio.playMusic(bfd.bgm);
     showExtension();
 
-    battleField_ =
-        newBattleField(app, bfd, [this](const BattleFieldEvent& event) { return onBattleFieldEvent(event); });
+    // The field is told of the scene's layout, so that the camera knows which part of it the bars hide.
+    battleField_ = newBattleField(
+        app, bfd, [this](const BattleFieldEvent& event) { return onBattleFieldEvent(event); }, &layout);
     battleField_->lock();
     battleField_->isScriptRunning = [this] { return script_ && !script_->isIdle(); };
     battleField_->isAdjusting = [this] { return isAdjusting(); };

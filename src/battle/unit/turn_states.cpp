@@ -174,6 +174,8 @@ void UnitStates::enterSelected(const StateParams& params) {
     standUnmarked();
     field.setTouchStyle(TouchStyle::Focus);
     highlightMoveRange();
+    // The player sees where the unit may walk, as much of it as the screen holds and the unit always.
+    if (!unit.isMoved) field.bringIntoView({{unit.pos}, field.selectedCells()}, CameraMove::Centre);
     unit.send(field_event::RevealActionButton{unit.self(), unit.getActiveSkills(), unit.isMoved});
     if (unit.isMoved) unit.secondaryState.switchState(PS_S_ACTION_SELECT, params);
 }

@@ -140,7 +140,7 @@ void PopRecruit::fillCandidates() {
 }
 
 void PopRecruit::showCandidate(TuiObject& tile, const RoleData& candidate) {
-    tile.label("lblName").setText(app.mgr_game.getRoleName(candidate));
+    app.mgr_game.showRoleName(tile.label("lblName"), candidate);
     tile.label("lblCareer").setText(careerName(app, candidate.id));
 
     TuiObject& stand = tile.node("layerRole");

@@ -12,6 +12,9 @@ void gotoScene(Services& services, const std::string& name, std::any params) {
 
 void openOverlay(Services& services, const std::string& name, std::any params) {
     services.scenes.showOverlay(name, {SceneEffect::Fade, SCREEN_CHANGE_TIME, std::move(params)});
+    auto* overlay = dynamic_cast<Screen*>(services.scenes.currentOverlay());
+    const auto* scene = dynamic_cast<const Screen*>(services.scenes.currentScene());
+    if (overlay && scene && services.scenes.overlayName() == name) overlay->coverBarBelow(*scene);
 }
 
 void closeOverlay(Services& services, double time) {

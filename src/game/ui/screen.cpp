@@ -6,10 +6,34 @@
 
 namespace gm {
 
+namespace {
+
+/// The frame of every window, the backdrop's cover for a bar, and the bar of the hub scenes.
+constexpr std::string_view WINDOW_FRAME = "pnlWindow", BAR_COVER = "bgBar", BOTTOM_BAR = "pnlBar";
+
+}  // namespace
+
 TuiObject& Screen::loadLayout(const std::string& path) {
     layout_ = app.mgr_tui.load(path, [this](const TuiEvent& event) { return onLayoutEvent(event); });
+    if (const TuiPtr cover = layout_->tui_all(BAR_COVER)) cover->isVisible = false;
     view().insert(layout_);
     return *layout_;
+}
+
+TuiPtr Screen::bottomBar() const {
+    return layout_ ? layout_->tui_all(BOTTOM_BAR) : nullptr;
+}
+
+void Screen::coverBarBelow(const Screen& scene) {
+    const TuiPtr cover = layout_ ? layout_->tui_all(BAR_COVER) : nullptr;
+    const TuiPtr bar = scene.bottomBar();
+    if (!cover || !bar || !bar->isVisible) return;
+    double windowBottom = 0;
+    layout_->tui_all_alltype([&](Node& node) {
+        if (node.id == WINDOW_FRAME && node.isVisible)
+            windowBottom = std::max(windowBottom, node.contentBounds().bottom());
+    });
+    cover->isVisible = windowBottom > bar->contentBounds().y;
 }
 
 bool Screen::onLayoutEvent(const TuiEvent& event) {

@@ -19,6 +19,12 @@ public:
     virtual void update() {}
     virtual void updateList() {}
 
+    /// The bar of buttons along the bottom edge, where the layout has one.
+    TuiPtr bottomBar() const;
+    /// Where the overlay's window reaches down into the bar of the scene below, the backdrop covers that bar whole:
+    /// its buttons would otherwise peek out beneath the window.
+    void coverBarBelow(const Screen& scene);
+
 protected:
     /// Loads the screen's layout into its view. Its events go to onLayoutEvent.
     TuiObject& loadLayout(const std::string& path);

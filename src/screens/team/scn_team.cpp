@@ -109,7 +109,7 @@ void TeamScene::fillHero(TuiObject& layout, const RoleData& hero) {
     const bool isTop = hero.level >= MAX_LEVEL;
     layout.node("pnl").isVisible = !isTop;
     layout.node("pnlMax").isVisible = isTop;
-    layout.label("lblName").setText(game.getRoleName(hero));
+    game.showRoleName(layout.label("lblName"), hero);
     layout.label("lblCareer").setText(text("career." + hero.career));
     const CareerRecord* record = game.careerData.find(hero.career);
     const std::string mainAttribute = !hero.main_att.empty() ? hero.main_att : record ? record->main_att : "";

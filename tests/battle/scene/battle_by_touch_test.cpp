@@ -1,4 +1,5 @@
 // A battle played by touch alone: move, aim, cancel, cast, use an item, end a turn, win and close the result.
+#include "platform/display/display.h"
 #include "scene_fixture.h"
 
 namespace gm {
@@ -9,6 +10,36 @@ protected:
     /// Positions of the action buttons, from 1: the skills, then the bag and the end.
     int bagButton() { return static_cast<int>(std::min<std::size_t>(actor()->getActiveSkills().size(), 8)) + 1; }
     void pressAction(int position) { tap(fmt::format("layerBottom/btnAction:{}", position)); }
+
+    /// What the cells cover on the screen.
+    Box onScreen(const std::vector<Cell>& cells) {
+        std::optional<Box> around;
+        for (const Cell cell : cells) {
+            const Point centre = cellOnScreen(*this, cell);
+            const Box box{centre.x - 20, centre.y - 20, 40, 40};
+            around = around ? boxAround(*around, box) : box;
+        }
+        return around.value_or(Box{});
+    }
+    /// The part of the screen between the bars and panels above the field and the bar below it.
+    Box openView() {
+        double top = 0;
+        for (const char* panel : {"pnlTopBar", "pnlActionList", "pnlInner", "pnlPortrait"})
+            top = std::max(top, node(panel)->contentBounds().bottom());
+        const double bottom = node("pnlBottom")->contentBounds().y;
+        return {0, top, app().display.contentSize().width, bottom - top};
+    }
+    /// Whether the cells stand in the open part of the screen with as much room on either side of them.
+    ::testing::AssertionResult isCentredInView(const std::vector<Cell>& cells) {
+        const Box box = onScreen(cells), open = openView();
+        const double left = box.x - open.x, right = open.right() - box.right();
+        const double above = box.y - open.y, below = open.bottom() - box.bottom();
+        if (left >= 0 && right >= 0 && above >= 0 && below >= 0 && std::abs(left - right) <= 1 &&
+            std::abs(above - below) <= 1)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+               << "room left " << left << ", right " << right << ", above " << above << ", below " << below;
+    }
 };
 
 TEST_F(BattleByTouchTest, MovesAimsCancelsUsesAnItemEndsATurnAndWins) {
@@ -84,6 +115,40 @@ TEST_F(BattleByTouchTest, ASkillBringsTheNearestTargetInItsReachIntoViewOutOfThe
     ASSERT_TRUE(hero->secondaryState.inState(PS_S_ACTION_CHOOSE_TARGET));
     wait(2000);
     EXPECT_TRUE(isInView());
+}
+
+TEST_F(BattleByTouchTest, TheCameraShowsWhereTheHeroMayWalkOrAimAndStaysForAWalk) {
+    hireSquad(*this, {"c_ranger"}, 5);
+    // Wider than the screen: the hero stands in the bottom-left corner, the rat far off to the right.
+    BattlefieldData bfd = plainField(24, 6);
+    addEnemy(bfd, "m_rat", {24, 1});
+    open(std::move(bfd));
+    const UnitPtr hero = untilHeroChooses();
+    wait(2000);
+    const std::vector<Cell> walk = field().selectedCells();
+    ASSERT_GT(walk.size(), 1U);
+    EXPECT_TRUE(isCentredInView(walk));
+
+    // The farthest cell to walk to is on the screen already: choosing it leaves the camera where it is.
+    const Cell far = *std::ranges::max_element(walk, {}, [&](Cell cell) { return cell.x - hero->pos.x; });
+    const Point before = field().position();
+    tapCell(far);
+    wait(2000);
+    EXPECT_TRUE(isShown("btnCancelMove"));
+    EXPECT_EQ(field().position(), before);
+
+    // With the camera gone off to the rat, choosing a skill brings the hero and its reach back.
+    tap("btnCancelMove");
+    untilHeroChooses();
+    field().cameraTo({24, 1});
+    wait(2000);
+    ASSERT_FALSE(isCentredInView({hero->pos}));
+    pressAction(1);
+    ASSERT_TRUE(hero->secondaryState.inState(PS_S_ACTION_CHOOSE_TARGET));
+    wait(2000);
+    const std::vector<Cell> reach = field().selectedCells();
+    ASSERT_GT(reach.size(), 1U);
+    EXPECT_TRUE(isCentredInView(reach));
 }
 
 }  // namespace
