@@ -18,6 +18,23 @@ void begin(Driver& driver) {
     openBattle(driver, "pt4", LEVEL, SEED);
 }
 
+/// A seasoned squad whose heroes have learnt their career's first `skills` skills, for the two rows of buttons.
+void beginSeasoned(Driver& driver, std::size_t skills) {
+    constexpr int SEASONED_LEVEL = 16;
+    GameManager& game = driver.app().mgr_game;
+    for (const int sid : hireSquad(driver, SQUAD, SEASONED_LEVEL)) {
+        game.editRole(sid, [&](RoleData& hero) {
+            const CareerRecord& career = game.careerData.at(hero.id);
+            Names learnt = {career.skill.front().id};
+            learnt.insert(learnt.end(), career.upgrade_skill.begin(), career.upgrade_skill.end());
+            hero.skill.clear();
+            for (std::size_t i = 0; i < std::min(skills, learnt.size()); ++i) hero.skill.push_back({.id = learnt[i]});
+            hero.upgrade_skill.clear();
+        });
+    }
+    openBattle(driver, "pt4", SEASONED_LEVEL, SEED);
+}
+
 /// Waits until a hero that the player plays has its buttons up.
 UnitPtr heroTurn(Driver& driver) {
     driver.until("a hero's turn", [&] {
@@ -50,6 +67,21 @@ const GalleryPages PAGES = {
     {"scn_battle_turn",
      [](Driver& driver) {
          begin(driver);
+         heroTurn(driver);
+     }},
+    {"scn_battle_turn_four_skills",
+     [](Driver& driver) {
+         beginSeasoned(driver, 4);
+         heroTurn(driver);
+     }},
+    {"scn_battle_turn_five_skills",
+     [](Driver& driver) {
+         beginSeasoned(driver, 5);
+         heroTurn(driver);
+     }},
+    {"scn_battle_turn_all_skills",
+     [](Driver& driver) {
+         beginSeasoned(driver, 7);
          heroTurn(driver);
      }},
     {"scn_battle_move",

@@ -1,5 +1,8 @@
 // The action buttons of the unit whose turn it is.
 #include "battle/scene/battle_hud.h"
+
+#include <algorithm>
+
 #include "common/mgr_lang.h"
 #include "common/ui/mgr_tui.h"
 #include "common/ui/tui_button.h"
@@ -14,16 +17,57 @@ constexpr const char* BUTTON_LAYOUT = "ui_action_button.tui";
 constexpr Color NAME_COLOR{1, 1, 1, 1};
 constexpr Color UNAVAILABLE_COLOR{1, 0, 0, 1};
 constexpr Point ATTRIBUTE_MARK{20, -20};
+/// Between the highest name and the top of the bar.
+constexpr double BAR_ROOM = 10;
+/// The least room between two names of a row.
+constexpr double NAME_GAP = 8;
+/// In a single row, neighbours' names that would be closer than `NAME_GAP` by more than this take turns below and
+/// above; the rest are moved aside.
+constexpr double MOST_NUDGE = 6;
+
+/// A button's name as it is being placed: its middle on the row, and whether it stands above the button.
+struct NamePlace {
+    double centre = 0, width = 0;
+    bool isAbove = false;
+};
+
+/// Moves the names of one side of a row apart, left to right, until each pair has `NAME_GAP` between them; each moves
+/// as little as it can (the least sum of squared shifts, by pooling adjacent violators).
+void spreadApart(std::vector<NamePlace*>& names) {
+    // With `least` the least distance from the first name's middle, the middles less it must never fall.
+    struct Pool {
+        double sum = 0;
+        int count = 0;
+        double mean() const { return sum / count; }
+    };
+    std::vector<double> least(names.size(), 0);
+    std::vector<Pool> pools;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) least[i] = least[i - 1] + (names[i - 1]->width + names[i]->width) / 2 + NAME_GAP;
+        pools.push_back({names[i]->centre - least[i], 1});
+        while (pools.size() > 1 && pools[pools.size() - 2].mean() > pools.back().mean()) {
+            pools[pools.size() - 2].sum += pools.back().sum;
+            pools[pools.size() - 2].count += pools.back().count;
+            pools.pop_back();
+        }
+    }
+    std::size_t i = 0;
+    for (const Pool& pool : pools) {
+        for (int member = 0; member < pool.count; ++member, ++i) names[i]->centre = pool.mean() + least[i];
+    }
+}
 
 }  // namespace
 
-void ActionButtons::reveal(const std::vector<SkillEntry>& skills, bool allowItemUse) {
+bool ActionButtons::reveal(const std::vector<SkillEntry>& skills, bool allowItemUse) {
     removeAll();
     const std::size_t shown = std::min<std::size_t>(skills.size(), MAX_SKILLS);
     const std::vector<Point> positions = skillButtonPositions(static_cast<int>(shown) + 2);
     for (std::size_t i = 0; i < shown; ++i) showSkill(add(skills[i].id, positions[i]), skills[i]);
     showFixed(add(std::string(BAG), positions[shown]), "icon_skill_bag", allowItemUse);
     showFixed(add(std::string(END), positions[shown + 1]), "icon_skill_end", true);
+    placeNames(positions);
+    return fitBar();
 }
 
 void ActionButtons::removeAll() {
@@ -31,6 +75,19 @@ void ActionButtons::removeAll() {
     const std::vector<Button> buttons = std::move(buttons_);
     buttons_.clear();
     for (auto button = buttons.rbegin(); button != buttons.rend(); ++button) button->root->removeSelf();
+    fitBar();
+}
+
+bool ActionButtons::fitBar() {
+    double top = bar_->contentBounds().bottom() - barHeight_;
+    for (const Button& button : buttons_) {
+        top = std::min(top, button.root->label("lblName").contentBounds().y - BAR_ROOM);
+    }
+    const double height = bar_->contentBounds().bottom() - top;
+    if (height == bar_->boxHeight) return false;
+    const bool grows = height > bar_->boxHeight;
+    bar_->setBoxSize(bar_->boxWidth, height);
+    return grows;
 }
 
 std::optional<std::string> ActionButtons::keyOf(const TuiObject& button) const {
@@ -69,6 +126,39 @@ void ActionButtons::showSkill(Button& button, const SkillEntry& skill) {
     if (ItemSpritePtr mark = app_.mgr_game.newSheetSprite("icon_skillattribute_" + record->attribute)) {
         mark->moveTo({icon->x + ATTRIBUTE_MARK.x, icon->y + ATTRIBUTE_MARK.y});
         root.node("layerIcon").insert(mark);
+    }
+}
+
+void ActionButtons::placeNames(const std::vector<Point>& positions) {
+    const double lowRow = std::ranges::max(positions, {}, &Point::y).y;
+    const bool isTwoRows = std::ranges::any_of(positions, [&](Point at) { return at.y < lowRow; });
+    std::vector<NamePlace> places;
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+        NamePlace place{positions[i].x, buttons_[i].root->label("lblName").getTextWidth()};
+        if (isTwoRows) {
+            // The rows stand closer than a name of two lines hangs, so both rows' names stand outside them.
+            place.isAbove = positions[i].y < lowRow;
+        } else if (i > 0 && !places.back().isAbove) {
+            const double room = place.centre - places.back().centre;
+            place.isAbove = (place.width + places.back().width) / 2 + NAME_GAP - room > MOST_NUDGE;
+        }
+        places.push_back(place);
+    }
+    std::vector<double> rows = {lowRow};
+    if (isTwoRows) rows.push_back(std::ranges::min(positions, {}, &Point::y).y);
+    for (const double row : rows) {
+        for (const bool isAbove : {false, true}) {
+            std::vector<NamePlace*> side;
+            for (std::size_t i = 0; i < places.size(); ++i) {
+                if (positions[i].y == row && places[i].isAbove == isAbove) side.push_back(&places[i]);
+            }
+            spreadApart(side);
+        }
+    }
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+        TuiLabel& name = buttons_[i].root->label("lblName");
+        const double top = places[i].isAbove ? -name.y - name.height() : name.y;
+        name.moveTo({name.x + places[i].centre - positions[i].x, top});
     }
 }
 

@@ -265,7 +265,10 @@ void BattleScene::onRevealActionButton(const field_event::RevealActionButton& ev
     battleField_->clearAllFocusedState();
     actor->isFocused = true;
     showInfoPanel(actor);
-    skillButtons_->reveal(event.skills, battleField_->allowItemUse());
+    // Where the names need a taller bar, what it now covers of the unit's reach comes back into view.
+    if (skillButtons_->reveal(event.skills, battleField_->allowItemUse())) {
+        battleField_->bringIntoView({{actor->pos}, battleField_->selectedCells()}, CameraMove::Centre);
+    }
 }
 
 void BattleScene::onChooseSkillTarget(const field_event::ChooseSkillTarget& event) {

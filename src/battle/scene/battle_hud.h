@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "battle/rules/combatant.h"
+#include "common/ui/nine_slice.h"
 #include "common/ui/tui_object.h"
 #include "game/ui/spr_role.h"
 
@@ -90,12 +91,17 @@ public:
     static constexpr std::string_view BAG = "bag";
     static constexpr std::string_view END = "end";
 
-    ActionButtons(App& app, TuiObject& holder, TuiListener listener)
-        : app_(app), holder_(holder.handle<TuiObject>()), listener_(std::move(listener)) {}
+    /// The bar is the panel behind the buttons, which grows while their names reach above it.
+    ActionButtons(App& app, TuiObject& holder, TuiPanel& bar, TuiListener listener)
+        : app_(app),
+          holder_(holder.handle<TuiObject>()),
+          bar_(bar.handle<TuiPanel>()),
+          barHeight_(bar.boxHeight),
+          listener_(std::move(listener)) {}
     ~ActionButtons() { removeAll(); }
 
-    /// Replaces whatever buttons there were.
-    void reveal(const std::vector<SkillEntry>& skills, bool allowItemUse);
+    /// Replaces whatever buttons there were. True when the bar grew, and may now cover more of the field.
+    bool reveal(const std::vector<SkillEntry>& skills, bool allowItemUse);
     void removeAll();
     /// The action of a pressed btnAction; nothing for another node.
     std::optional<std::string> keyOf(const TuiObject& button) const;
@@ -113,9 +119,15 @@ private:
     Button& add(std::string key, Point at);
     void showSkill(Button& button, const SkillEntry& skill);
     void showFixed(Button& button, const std::string& icon, bool isEnabled);
+    /// Hangs each name below its button or above it, and moves names aside where neighbours would still meet.
+    void placeNames(const std::vector<Point>& positions);
+    /// Sets the bar's height to hold the names, and no lower than the layout's. True when it grew.
+    bool fitBar();
 
     App& app_;
     TuiPtr holder_;
+    std::shared_ptr<TuiPanel> bar_;
+    double barHeight_;
     TuiListener listener_;
     std::vector<Button> buttons_;
 };

@@ -78,7 +78,7 @@ void BattleScene::show(ScenePhase phase) {
 
     roleList_ = std::make_unique<TurnOrderBar>(app, layout.node("layerActionList"));
     infoPanel_ = std::make_unique<InfoPanel>(app, layout);
-    skillButtons_ = std::make_unique<ActionButtons>(app, layout.node("layerBottom"),
+    skillButtons_ = std::make_unique<ActionButtons>(app, layout.node("layerBottom"), layout.panel("pnlBottom"),
                                                     [this](const TuiEvent& event) { return onLayoutEvent(event); });
     hideChoiceControls();
     layout.button("btnRetreat").setEnabled(false);

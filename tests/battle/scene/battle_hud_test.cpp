@@ -1,8 +1,14 @@
 // The battle HUD: the action buttons, the info panel, the log and the names that come with the field.
 #include "common/mgr_audio.h"
 #include "common/mgr_lang.h"
+#include "common/text_utils.h"
+#include "common/ui/mgr_tui.h"
+#include "common/ui/nine_slice.h"
 #include "common/ui/tui_button.h"
 #include "common/ui/ui_label.h"
+#include "game/data/battle_records.h"
+#include "game/data/field_forms.h"
+#include "platform/display/display.h"
 #include "scene_fixture.h"
 
 namespace gm {
@@ -10,6 +16,8 @@ namespace {
 
 class BattleHudTest : public SceneTest {
 protected:
+    explicit BattleHudTest(LaunchOptions options = {}) : SceneTest(std::move(options)) {}
+
     /// A knight who knows those skills, alone against a rat.
     UnitPtr openWithSkills(const std::vector<std::string>& skills, BattlefieldData bfd = plainField(6, 6)) {
         RoleData knight = app().mgr_game.careerData.at("c_knight");
@@ -111,6 +119,125 @@ INSTANTIATE_TEST_SUITE_P(
                       NamesCase{"FromTheRoot", "/images/bg_fell.png", "/tmp/x", "/res/ui_dim.tui"},
                       NamesCase{"WithABackslash", "scene\\bg_fell.png", "a\\b", "res\\ui_dim.tui"}),
     [](const ::testing::TestParamInfo<NamesCase>& info) { return info.param.name; });
+
+/// The action buttons in each language, over every skill that a hero may have.
+class ActionNamesTest : public ::testing::WithParamInterface<std::string>, public BattleHudTest {
+protected:
+    ActionNamesTest() : BattleHudTest(LaunchOptions{.language = GetParam()}) {}
+
+    /// What a hero's career or equipment may give, each once.
+    Names heroSkills() {
+        Names skills;
+        const auto note = [&](const std::string& id) {
+            const SkillRecord* skill = app().mgr_game.skillData.find(id);
+            if (skill && !skill->is_passive && !contains(skills, id)) skills.push_back(id);
+        };
+        for (const CareerRecord& career : app().mgr_game.careerData) {
+            if (!career.id.starts_with("c_")) continue;
+            for (const SkillEntry& skill : career.skill) note(skill.id);
+            for (const std::string& skill : career.upgrade_skill) note(skill);
+        }
+        for (const ItemRecord& item : app().mgr_game.itemsData) std::ranges::for_each(item.skill, note);
+        return skills;
+    }
+    std::string nameOf(std::string_view skill) { return app().mgr_lang.getString(fmt::format("skill.{}.name", skill)); }
+
+    /// Where the text of the name at that position stands, on the screen.
+    Box nameBox(int position) {
+        const auto& name = static_cast<const TuiLabel&>(button(position).node("lblName"));
+        const Box box = name.contentBounds();
+        const double width = name.getTextWidth() * box.height / name.height();
+        return {box.centre().x - width / 2, box.y, width, box.height};
+    }
+    TuiPanel& bar() { return static_cast<TuiPanel&>(*node("pnlBottom")); }
+    /// Where the middle of the button's round is, on the screen.
+    Point centreOf(int position) { return button(position).localToContent({0, 0}); }
+    /// Whether the box reaches into the round of the button at that position.
+    bool meetsRound(const Box& box, int position) {
+        TuiObject& root = button(position);
+        const Point centre = centreOf(position);
+        const double radius = root.node("btnAction").tui_content_width / 2 * (root.localToContent({1, 0}).x - centre.x);
+        const double dx = centre.x - std::clamp(centre.x, box.x, box.right());
+        const double dy = centre.y - std::clamp(centre.y, box.y, box.bottom());
+        return std::hypot(dx, dy) < radius;
+    }
+};
+
+TEST_P(ActionNamesTest, EveryNameFitsInTwoLinesWithinItsButtonsWidth) {
+    const TuiPtr layout = app().mgr_tui.load("ui_action_button.tui", [](const TuiEvent&) { return false; });
+    auto& label = static_cast<TuiLabel&>(layout->node("lblName"));
+    const double width = label.width();
+    Names names = heroSkills();
+    names.insert(names.end(), {"bag", "end"});
+    // Chinese and Japanese lines may break between any two characters; elsewhere no word is broken.
+    const bool breaksWords = GetParam() == "ja" || GetParam().starts_with("zh");
+    const auto lines = [&](const std::string& text) {
+        label.setText(text);
+        EXPECT_LE(label.getTextWidth(), width) << text;
+        return static_cast<const FontLabel&>(label).textObject().lineCount();
+    };
+    for (const std::string& skill : names) {
+        const std::string name = nameOf(skill);
+        EXPECT_LE(lines(name), 2) << name;
+        if (breaksWords) continue;
+        for (const std::string& word : splitString(name, " ")) EXPECT_EQ(lines(word), 1) << word;
+    }
+}
+
+TEST_P(ActionNamesTest, NoNameMeetsAnotherOrAnotherButton) {
+    const UnitPtr hero = openWithSkills({});
+    const std::vector<SkillEntry> weapon = hero->roleData.skill;
+    const double barHeight = bar().boxHeight;
+    const auto expectApart = [&](const Names& kit) {
+        hero->roleData.skill = weapon;
+        for (const std::string& skill : kit) hero->roleData.skill.push_back({.id = skill});
+        hero->secondaryState.switchState(PS_S_SELECTED);
+        const int buttons = buttonCount();
+        const double lowRow = centreOf(buttons).y;  // The end button's.
+        const bool isTwoRows = centreOf(1).y < lowRow;
+        for (int position = 1; position <= buttons; ++position) {
+            const Box box = nameBox(position);
+            // Two rows have their names outside, never in between.
+            const double middle = centreOf(position).y;
+            // A name moved aside still spans its button's middle, and stays on the screen.
+            EXPECT_LT(box.x, centreOf(position).x) << name(position);
+            EXPECT_GT(box.right(), centreOf(position).x) << name(position);
+            EXPECT_GE(box.x, 0) << name(position);
+            EXPECT_GE(box.y, bar().contentBounds().y) << name(position);
+            EXPECT_LE(box.right(), app().display.contentSize().width) << name(position);
+            if (isTwoRows && middle < lowRow) {
+                EXPECT_LT(box.bottom(), middle) << name(position);
+            } else if (isTwoRows) {
+                EXPECT_GT(box.y, middle) << name(position);
+            }
+            for (int other = 1; other <= buttons; ++other) {
+                if (other == position) continue;
+                EXPECT_FALSE(meetsRound(box, other)) << name(position) << " meets " << name(other);
+                EXPECT_TRUE(overlapOf(box, nameBox(other)).isEmpty()) << name(position) << " meets " << name(other);
+            }
+        }
+    };
+    // Each career's actions as they are learnt: one row, then two, then all.
+    for (const CareerRecord& career : app().mgr_game.careerData) {
+        if (!career.id.starts_with("c_")) continue;
+        Names kit = {career.skill.front().id};
+        kit.insert(kit.end(), career.upgrade_skill.begin(), career.upgrade_skill.end());
+        std::erase_if(kit, [&](const std::string& skill) { return app().mgr_game.skillData.at(skill).is_passive; });
+        for (const std::size_t count : {std::size_t{3}, std::size_t{5}, kit.size()}) {
+            SCOPED_TRACE(fmt::format("{} with {}", career.id, count));
+            expectApart(Names(kit.begin(), kit.begin() + static_cast<std::ptrdiff_t>(count)));
+        }
+    }
+    // The bar that grew for two rows takes its own height again for one.
+    EXPECT_GT(bar().boxHeight, barHeight);
+    expectApart({});
+    EXPECT_EQ(bar().boxHeight, barHeight);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ActionNamesTest, ::testing::Values("en", "sp", "ja", "ko", "zh-Hans", "zh-Hant"),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             return replaceAll(info.param, "-", "");
+                         });
 
 }  // namespace
 }  // namespace gm
