@@ -24,6 +24,9 @@ constexpr int ORDINARY_MARGIN = 0;
 constexpr double MENU_TIME = 500;
 /// Levels below the squad's within which it grinds by choice.
 constexpr int GRINDING_SPAN = 3;
+/// Battles that the squad fights at one point after it was won, by choice: to grow before it goes on, or for a quest
+/// that another point serves as well.
+constexpr int MOST_GRINDS = 3;
 /// Battles at a quest's point that count as one level more when the bot chooses where to go.
 constexpr int TRIES_PER_LEVEL = 3;
 
@@ -162,8 +165,11 @@ std::string Bot::nextBattle() {
     }
     if (targets.empty()) fail("no open quest leads to a battle that can be reached from {}", here_);
     // A point fought often without the quest moving on gives way, as a player tries another place for the same thing.
-    std::ranges::stable_sort(
-        targets, {}, [&](const std::string& pt) { return knowledge_.pointLevel(pt) + tries_[pt] / TRIES_PER_LEVEL; });
+    // So does one already fought often after it was won, where another serves the quest as well.
+    std::ranges::stable_sort(targets, {}, [&](const std::string& pt) {
+        return std::pair{tally_.battlesAfterWon(pt) >= MOST_GRINDS,
+                         knowledge_.pointLevel(pt) + tries_[pt] / TRIES_PER_LEVEL};
+    });
     const std::string& target = targets.front();
     note("aim: {} (level {}), squad level {}", target, knowledge_.pointLevel(target), level_);
     // A point that beat the squad is met again only a level higher for each loss since it was last won.
@@ -192,6 +198,7 @@ std::string Bot::grindingPoint(int level) {
         if (tries_[point.id] == 0 || pointLevel > level || !isReachable(point.id)) continue;
         // A point that beats the squad more often than not is no place to grind.
         if (lossesAt(point.id) * 2 > tries_[point.id]) continue;
+        if (tally_.battlesAfterWon(point.id) >= MOST_GRINDS) continue;
         // Foes of a point far below the squad grow with it, and not all of them grow gently.
         const bool isFar = pointLevel < level - GRINDING_SPAN;
         const std::tuple<bool, int, int, std::size_t> rank{isFar, -pointLevel, tries_[point.id],

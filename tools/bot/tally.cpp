@@ -12,7 +12,7 @@ namespace {
 
 constexpr int FEWEST_ROUNDS = 3, MOST_ROUNDS = 8;
 constexpr double ORDINARY_WINS = 0.85, BOSS_FIRST_TRY_LOW = 0.4, BOSS_FIRST_TRY_HIGH = 0.8;
-/// Losses at a point before it is first won: three repeats.
+/// No point is fought more than three times over to go on: neither lost before it is first won, nor fought again after.
 constexpr int MOST_TRIES = 3;
 
 double share(int part, int whole) {
@@ -48,6 +48,19 @@ std::pair<std::string, int> Tally::mostTries() const {
         if (count > most.second) most = {battle.pt, count};
     }
     return most;
+}
+
+int Tally::battlesAfterWon(const std::string& pt) const {
+    int after = -1;
+    for (const BattleRecord& battle : battles) {
+        if (battle.isOnRoad || battle.pt != pt) continue;
+        if (after >= 0) {
+            ++after;
+        } else if (battle.isWon) {
+            after = 0;
+        }
+    }
+    return std::max(after, 0);
 }
 
 std::pair<std::string, int> Tally::mostAfterWon() const {
@@ -89,7 +102,7 @@ bool Summary::meetsBounds() const {
     const double firstTry = share(bossesFirstTry, bosses);
     return finished == seeds && share(ordinaryWon, ordinary) >= ORDINARY_WINS &&
            share(ordinaryInRounds, ordinaryWon) >= ORDINARY_WINS && firstTry >= BOSS_FIRST_TRY_LOW &&
-           firstTry <= BOSS_FIRST_TRY_HIGH && mostTries <= MOST_TRIES;
+           firstTry <= BOSS_FIRST_TRY_HIGH && mostTries <= MOST_TRIES && mostAfterWon <= MOST_TRIES;
 }
 
 void printTable(std::ostream& out, const std::vector<Tally>& tallies) {
@@ -116,10 +129,10 @@ void printTable(std::ostream& out, const std::vector<Tally>& tallies) {
     out << fmt::format(
         "\nfinished {}/{}; ordinary battles at their level won {} (bound 85%); won ones lasting {}-{} "
         "rounds {} (bound 85%); bosses won on the first try {} (bounds 40-80%); most losses at one "
-        "point before it was first won {} (bound {}); most battles at one point after it was won {}\n",
+        "point before it was first won {} (bound {}); most battles at one point after it was won {} (bound {})\n",
         all.finished, all.seeds, percent(all.ordinaryWon, all.ordinary), FEWEST_ROUNDS, MOST_ROUNDS,
         percent(all.ordinaryInRounds, all.ordinaryWon), percent(all.bossesFirstTry, all.bosses), all.mostTries,
-        MOST_TRIES, all.mostAfterWon);
+        MOST_TRIES, all.mostAfterWon, MOST_TRIES);
     out << (all.meetsBounds() ? "every bound is met\n" : "a bound is missed\n");
 }
 

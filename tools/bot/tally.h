@@ -39,6 +39,8 @@ struct Tally {
     /// The most battles lost at one point before it was first won (or at all, when it never was), and where: the
     /// repeats that the game asked for to go on.
     std::pair<std::string, int> mostTries() const;
+    /// The battles fought at the point after it was first won.
+    int battlesAfterWon(const std::string& pt) const;
     /// The most battles fought at one point after it was first won, and where: grinding, which the squad chose.
     std::pair<std::string, int> mostAfterWon() const;
 };
