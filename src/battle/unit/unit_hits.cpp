@@ -14,6 +14,8 @@ constexpr Color YELLOW{1, 1, 0}, WHITE{1, 1, 1};
 constexpr Color PARRY_BLUE{0.3, 0.3, 0.8}, MISS_GREEN{0.3, 0.8, 0.3};
 /// A blow turned aside rings on the parrying arm or shield.
 constexpr std::string_view PARRY_SOUND = "block";
+/// A blow that finds nothing but air.
+constexpr std::string_view DODGE_SOUND = "dodge";
 
 }  // namespace
 
@@ -43,7 +45,10 @@ void BattleUnit::dealSkill(const Hit& hit) {
         playSound(PARRY_SOUND);
         if (isAvailabled()) runBuffHooks(&BuffRecord::after_parry_script, {.from = hit.from});
     }
-    if (outcome.dodge && !outcome.parry) throwLabel(text("caption.label_missed"), MISS_GREEN, dir);
+    if (outcome.dodge && !outcome.parry) {
+        throwLabel(text("caption.label_missed"), MISS_GREEN, dir);
+        playSound(DODGE_SOUND);
+    }
     if (outcome.immune) throwLabel(text("caption.label_immune"), WHITE, striker.dir);
 
     if (outcome.lands()) {
