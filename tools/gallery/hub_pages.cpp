@@ -102,6 +102,19 @@ void regionMap(Driver& driver, const std::string& point) {
     gotoScene(app, "scn_map");
 }
 
+/// A region's square, where its smith, trader and the others stand.
+void stageOf(Driver& driver, const std::string& point) {
+    settleIn(driver, 4);
+    App& app = driver.app();
+    finishTutorial(app);
+    sendEveryone(app.mgr_game);
+    app.mgr_game.setPosition(point);
+    std::optional<BattlefieldData> bfd = genBattlefieldData(app, point);
+    gotoScene(app, "scn_stage", BattleSceneParams{.bfd = *bfd, .pt = app.mgr_game.mapData.at(point)});
+    driver.untilScene("scn_stage");
+    driver.wait(WORDS_TYPED_TIME);
+}
+
 const GalleryPages PAGES = {
     {"scn_tavern",
      [](Driver& driver) {
@@ -204,6 +217,8 @@ const GalleryPages PAGES = {
          driver.untilScene("scn_stage");
          driver.wait(WORDS_TYPED_TIME);
      }},
+    {"scn_stage_delve", [](Driver& driver) { stageOf(driver, "pt27"); }},
+    {"scn_stage_barrow", [](Driver& driver) { stageOf(driver, "pt38"); }},
     {"pop_bag", [](Driver& driver) { openFullBag(driver, 4); }},
     {"pop_bag_detail",
      [](Driver& driver) {
