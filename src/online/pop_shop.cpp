@@ -5,15 +5,13 @@
 #include "common/ui/ui_label.h"
 #include "game/constants.h"
 #include "game/mgr_game.h"
+#include "game/ui/item_rows.h"
 #include "online/craft_costs.h"
 
 namespace gm {
 namespace {
 
 constexpr double ROW_HEIGHT = 52;
-/// Between the price and the Buy button, and between the coin and the number.
-constexpr double PRICE_GAP = 8;
-constexpr double COIN_GAP = 2;
 
 }  // namespace
 
@@ -63,15 +61,7 @@ TuiPtr PopShop::newRow(const Good& good, const TuiListener& listener) {
     name.setText(game.getItemName(good.itemId));
     name.setColor(itemQualityColor(item->quality));
 
-    // The price, coin first, ends a little short of the button, however long the number is.
-    TuiLabel& price = layout->label("lblPrice");
-    price.setText(formatNumber(item->price));
-    TuiObject& group = layout->node("layerPrice");
-    const Box button = layout->node("btnBuy").contentBounds();
-    const Point buttonLeft = group.parent()->contentToLocal({button.x, button.y});
-    group.moveTo({buttonLeft.x - PRICE_GAP, group.y});
-    price.moveTo({0, 0});
-    layout->node("sprCoin").moveTo({-price.width() - COIN_GAP, 0});
+    placePriceBefore(*layout, "btnBuy", formatNumber(item->price));
     return layout;
 }
 

@@ -1,5 +1,6 @@
 // The bag: its tabs, order and prices; sales and discards that pay only for what leaves; the listing that a sale
 // cannot upset; and items used on heroes.
+#include "common/ui/ui_label.h"
 #include "game/items/bag_order.h"
 #include "hub_test.h"
 #include "screens/bag/bag_rules.h"
@@ -116,6 +117,30 @@ TEST_F(BagTest, ASalePaysOnlyForTheUnitThatLeavesAndCountsDownItsOwnRow) {
     EXPECT_EQ(game().getCoin(), 14);
     EXPECT_EQ(held("potion_1"), 0);
     EXPECT_EQ(rows(), 0);
+}
+
+TEST_F(BagTest, ARowsNameCoinPriceAndSellButtonStandApart) {
+    // The dearest item that sells, whose price has the most digits, and the one of the longest name.
+    for (const char* item : {"graven_crown", "lamplighter"}) {
+        SCOPED_TRACE(item);
+        game().addToInventory(item, 1, true);
+        openBag();
+        ASSERT_EQ(rows(), 1);
+        const auto textOf = [&](std::string_view path) {
+            auto& label = static_cast<TuiLabel&>(*node(path));
+            const Box box = label.contentBounds();
+            const double width = label.getTextWidth() * box.height / label.height();
+            return std::pair{box, width};
+        };
+        const auto [name, nameWidth] = textOf("row/lblText");
+        const auto [price, priceWidth] = textOf("layerPrice/lblPrice");
+        const Box coin = node("layerPrice/sprCoin")->contentBounds(), sell = node("row/btnSell")->contentBounds();
+        EXPECT_LE(name.x + nameWidth, coin.x);
+        EXPECT_LE(coin.right(), price.right() - priceWidth);
+        EXPECT_LE(price.right(), sell.x);
+        closeOverlay(app());
+        game().addToInventory(item, -1, true);
+    }
 }
 
 TEST_F(BagTest, NothingIsPaidForAUnitThatIsNoLongerThere) {

@@ -10,8 +10,21 @@ namespace gm {
 namespace {
 
 constexpr std::string_view BOUND_ICON = "icon_bound";
+constexpr double PRICE_GAP = 8;
+constexpr double COIN_GAP = 2;
 
 }  // namespace
+
+void placePriceBefore(TuiObject& row, std::string_view button, const std::string& price) {
+    TuiLabel& label = row.label("lblPrice");
+    label.setText(price);
+    TuiObject& group = row.node("layerPrice");
+    const Box bounds = row.node(button).contentBounds();
+    const Point buttonLeft = group.parent()->contentToLocal({bounds.x, bounds.y});
+    group.moveTo({buttonLeft.x - PRICE_GAP, group.y});
+    label.moveTo({0, 0});
+    row.node("sprCoin").moveTo({-label.width() - COIN_GAP, 0});
+}
 
 void insertItemIcons(GameManager& game, TuiObject& layer, std::string_view icon, bool isBound) {
     if (isBound) layer.insert(game.newItemSprite(BOUND_ICON));

@@ -25,6 +25,10 @@ void insertItemIcons(GameManager& game, TuiObject& layer, std::string_view icon,
 /// "[level]name xN", with the marks that are asked for and say something.
 std::string itemRowText(const ItemRecord& item, const std::string& name, int amount, ItemRowMarks marks);
 
+/// Sets a row's price, its coin first, to end a little short of the button, however long the number is: the row's
+/// "layerPrice" holds "sprCoin" and "lblPrice".
+void placePriceBefore(TuiObject& row, std::string_view button, const std::string& price);
+
 /// Fills the row's "layerIcon" with the item's icons, and the label with its name in the colour of its quality.
 void showItemRow(GameManager& game, TuiObject& row, const ItemKey& key, const ItemRecord& item, int amount,
                  ItemRowMarks marks, std::string_view label = "lblText");

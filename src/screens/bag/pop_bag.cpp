@@ -123,7 +123,7 @@ TuiPtr PopBag::newRow(const BagRow& row, const TuiListener& listener) {
         loadRow(item.bag_use ? "item_bag_usabled_item.tui" : "item_bag_item.tui", listener, *list_, ROW_HEIGHT);
     showItemRow(app.mgr_game, *layout, row.id, item, row.amount, BAG_ROW_MARKS);
     if (item.bag_use) return layout;
-    layout->label("lblPrice").setText(std::to_string(salePrice(item)));
+    placePriceBefore(*layout, "btnSell", formatNumber(salePrice(item)));
     layout->node("btnSell").isVisible = canSell(item);
     layout->node("layerPrice").isVisible = canSell(item);
     layout->node("btnDiscard").isVisible = canDiscard(item);
