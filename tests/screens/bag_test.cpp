@@ -120,8 +120,8 @@ TEST_F(BagTest, ASalePaysOnlyForTheUnitThatLeavesAndCountsDownItsOwnRow) {
 }
 
 TEST_F(BagTest, ARowsNameCoinPriceAndSellButtonStandApart) {
-    // The dearest item that sells, whose price has the most digits, and the one of the longest name.
-    for (const char* item : {"graven_crown", "lamplighter"}) {
+    // The dearest item that sells, whose price has the most digits, and those of the longest first words.
+    for (const char* item : {"graven_crown", "lamplighter", "charm_4"}) {
         SCOPED_TRACE(item);
         game().addToInventory(item, 1, true);
         openBag();
