@@ -57,6 +57,14 @@ Cell reachable(Driver& driver, const UnitPtr& hero) {
     fail("the hero can go nowhere");
 }
 
+/// The turn of a seasoned hero who knows the first `skills` of its career's skills.
+std::function<void(Driver&)> seasonedTurn(std::size_t skills) {
+    return [skills](Driver& driver) {
+        beginSeasoned(driver, skills);
+        heroTurn(driver);
+    };
+}
+
 const GalleryPages PAGES = {
     {"scn_battle_title",
      [](Driver& driver) {
@@ -69,21 +77,9 @@ const GalleryPages PAGES = {
          begin(driver);
          heroTurn(driver);
      }},
-    {"scn_battle_turn_four_skills",
-     [](Driver& driver) {
-         beginSeasoned(driver, 4);
-         heroTurn(driver);
-     }},
-    {"scn_battle_turn_five_skills",
-     [](Driver& driver) {
-         beginSeasoned(driver, 5);
-         heroTurn(driver);
-     }},
-    {"scn_battle_turn_all_skills",
-     [](Driver& driver) {
-         beginSeasoned(driver, 7);
-         heroTurn(driver);
-     }},
+    {"scn_battle_turn_four_skills", seasonedTurn(4)},
+    {"scn_battle_turn_five_skills", seasonedTurn(5)},
+    {"scn_battle_turn_all_skills", seasonedTurn(7)},
     {"scn_battle_move",
      [](Driver& driver) {
          begin(driver);

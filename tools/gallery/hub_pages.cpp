@@ -93,22 +93,23 @@ void enterTavern(Driver& driver) {
     driver.wait(WORDS_TYPED_TIME);
 }
 
-void regionMap(Driver& driver, const std::string& point) {
+/// A squad of four past the tutorial, with everyone met, standing at the point.
+App& standAt(Driver& driver, const std::string& point) {
     settleIn(driver, 4);
     App& app = driver.app();
     finishTutorial(app);
     sendEveryone(app.mgr_game);
     app.mgr_game.setPosition(point);
-    gotoScene(app, "scn_map");
+    return app;
+}
+
+void regionMap(Driver& driver, const std::string& point) {
+    gotoScene(standAt(driver, point), "scn_map");
 }
 
 /// A region's square, where its smith, trader and the others stand.
 void stageOf(Driver& driver, const std::string& point) {
-    settleIn(driver, 4);
-    App& app = driver.app();
-    finishTutorial(app);
-    sendEveryone(app.mgr_game);
-    app.mgr_game.setPosition(point);
+    App& app = standAt(driver, point);
     std::optional<BattlefieldData> bfd = genBattlefieldData(app, point);
     gotoScene(app, "scn_stage", BattleSceneParams{.bfd = *bfd, .pt = app.mgr_game.mapData.at(point)});
     driver.untilScene("scn_stage");
